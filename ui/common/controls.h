@@ -1,0 +1,41 @@
+#pragma once
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "core/controls.h"
+
+inline QColor toQColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// The platform's colours that the design names.
+QColor buttonFace();
+QColor windowText();
+
+// A picture box: a container in pixels that clips its children (also at
+// negative places), with an optional sunken 2-pixel border, a back colour
+// and a picture shown from its top-left corner.
+class PictureBox : public QFrame {
+public:
+    PictureBox(QWidget* parent, const QColor& back, bool border = true);
+    void setPicture(const QPixmap& picture);
+    void setBackColor(const QColor& back);
+    // The inside, where children and the picture are placed.
+    QWidget* inside() { return inside_; }
+
+private:
+    QWidget* inside_;
+    QLabel* picture_ = nullptr;
+};
+
+// An image control: shows its picture, transparent where the picture is.
+QLabel* makeImage(QWidget* parent, const QPixmap& picture);
+
+// A label with the design's face and size; `back` invalid = transparent.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font,
+                  const QColor& back = QColor(), const QColor& fore = QColor(),
+                  bool border = false, bool centred = false);
+
+// A multi-line text box showing one right-aligned line, white, no border.
+QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly = true);

@@ -1,0 +1,167 @@
+#include "ui/main/form_digi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "core/random_source.h"
+#include "core/screen_scale.h"
+#include "core/zentei_settings.h"
+#include "ui/common/fonts.h"
+#include "ui/common/layout.h"
+#include "ui/common/pictures.h"
+#include "ui/common/program_random.h"
+#include "ui/info/info_windows.h"
+#include "ui/main/digi_view.h"
+#include "ui/main/panels_view.h"
+#include "ui/premises/zenteif_window.h"
+
+FormDigi::FormDigi(RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), boxes_(this), model_(Zentei, random, boxes_) {
+    setWindowTitle(QStringLiteral("ﾀｰｳﾞｨｸｽｼﾐｭﾚｰｼｮﾝ"));
+    setWindowIcon(QIcon(Picture(QStringLiteral("icon_seven"))));
+    for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, [this] { onTimer(1); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { onTimer(2); });
+    connect(&timer3_, &QTimer::timeout, this, [this] { onTimer(3); });
+    Form_Load();
+}
+
+FormDigi::~FormDigi() = default;
+
+void FormDigi::Form_Load() {
+    try {
+        TwipsX = screenTwipsX();
+        auto* client = new QWidget(this);
+        client->setAutoFillBackground(true);
+        QPalette p = client->palette();
+        p.setColor(QPalette::Window, QColor(0, 192, 192));
+        client->setPalette(p);
+        setCentralWidget(client);
+        buildMenus();
+        Frm_PlaceWidth(this, 632);
+        TwipsY = screenTwipsY();
+        Frm_PlaceHeight(this, 430);
+        Frm_PlaceCentre(this);
+        digi_ = std::make_unique<DigiView>(client);
+        panels_ = std::make_unique<PanelsView>(client);
+        model_.Load();
+        refresh();
+    } catch (const std::exception& e) {
+        Error_Hyouji(boxes_, asFailure(e), ErrorForm::Dialog);
+    }
+}
+
+void FormDigi::buildMenus() {
+    struct Item { const char* name; const char* caption; };
+    auto add = [this](QMenu* menu, const Item& item) {
+        QAction* a = menu->addAction(QString::fromUtf8(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        return a;
+    };
+    QMenuBar* bar = menuBar();
+    QMenu* a1 = bar->addMenu(QStringLiteral("実行(&G&ｷ)"));
+    a1->setObjectName(QStringLiteral("a1"));
+    connect(add(a1, {"a2", "前提(&Z&ﾂ)"}), &QAction::triggered, this, [this] {
+        showZenteif();
+        command([this] { model_.a2_Premises(); });
+    });
+    connect(add(a1, {"a3", "ｽﾀｰﾄ(&S&ﾄ)"}), &QAction::triggered, this, [this] { command([this] { model_.a3_Start(); }); });
+    connect(add(a1, {"a4", "ﾘｾｯﾄ(&R&ｽ)"}), &QAction::triggered, this, [this] { command([this] { model_.a4_Reset(); }); });
+    a1->addSeparator()->setObjectName(QStringLiteral("aline1"));
+    connect(add(a1, {"a5", "終了(&Q&ﾀ)"}), &QAction::triggered, this, [this] {
+        bool yes = false;
+        command([&] { yes = model_.a5_Quit(); });
+        if (yes) close();
+    });
+    QMenu* b1 = bar->addMenu(QStringLiteral("ﾃﾞｼﾞﾀﾙ(&D&ｼ)"));
+    b1->setObjectName(QStringLiteral("b1"));
+    connect(add(b1, {"b2", "表示(&O&ﾗ)"}), &QAction::triggered, this, [this] { command([this] { model_.b2_Show(); }); });
+    connect(add(b1, {"b3", "非表示(&C&ｿ)"}), &QAction::triggered, this, [this] { command([this] { model_.b3_Hide(); }); });
+    QMenu* c1 = bar->addMenu(QStringLiteral("累計(&K&ﾉ)"));
+    c1->setObjectName(QStringLiteral("c1"));
+    connect(add(c1, {"c2", "表示(&O&ﾗ)"}), &QAction::triggered, this, [this] { command([this] { model_.c2_Show(); }); });
+    connect(add(c1, {"c3", "非表示(&C&ｿ)"}), &QAction::triggered, this, [this] { command([this] { model_.c3_Hide(); }); });
+    QMenu* e1 = bar->addMenu(QStringLiteral("履歴(&R&ｽ)"));
+    e1->setObjectName(QStringLiteral("e1"));
+    connect(add(e1, {"e2", "表示(&O&ﾗ)"}), &QAction::triggered, this, [this] { command([this] { model_.e2_Show(); }); });
+    connect(add(e1, {"e3", "非表示(&C&ｿ)"}), &QAction::triggered, this, [this] { command([this] { model_.e3_Hide(); }); });
+    QMenu* d1 = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H&ｸ)"));
+    d1->setObjectName(QStringLiteral("d1"));
+    connect(add(d1, {"d2", "ﾍﾙﾌﾟ(&H&ｸ)"}), &QAction::triggered, this, [this] { d2_Help(this); });
+    connect(add(d1, {"d3", "使い方(&T&ｶ)"}), &QAction::triggered, this, [] { showSiyouf(); });
+    connect(add(d1, {"d4", "ﾀｰｳﾞｨｸｽについて(&P&ｾ)"}), &QAction::triggered, this, [] { showSetumeif(); });
+    d1->addSeparator()->setObjectName(QStringLiteral("dline1"));
+    connect(add(d1, {"d7", "作者ｿﾌﾄ紹介(&E&ｲ)"}), &QAction::triggered, this, [this] { showSalesf(model_.random); });
+    d1->addSeparator()->setObjectName(QStringLiteral("dline3"));
+    connect(add(d1, {"d6", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾁ)"}), &QAction::triggered, this, [] { showVersionf(); });
+}
+
+QAction* FormDigi::menuItem(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QWidget* FormDigi::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+template <class F> void FormDigi::command(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        // Commands that trap nothing themselves still never let a failure
+        // into the event loop.
+        Error_Hyouji(boxes_, asFailure(e), ErrorForm::Timer);
+    }
+    refresh();
+}
+
+void FormDigi::onTimer(int n) {
+    if (QtMessageBox::anyOpen()) return;
+    const double clock = clockReadingNow();
+    command([&] {
+        if (n == 1) model_.Timer1_Timer(clock);
+        else if (n == 2) model_.Timer2_Timer(clock);
+        else model_.Timer3_Timer(clock);
+    });
+}
+
+namespace {
+void applyInterval(QTimer& timer, int interval, int& applied) {
+    if (interval == applied && (interval == 0) != timer.isActive()) return;
+    applied = interval;
+    if (interval <= 0) timer.stop();   // Interval 0 stops the timer
+    else if (timer.interval() != interval || !timer.isActive()) timer.start(interval);
+}
+} // namespace
+
+void FormDigi::refresh() {
+    const Controls& c = model_.s.controls;
+    applyInterval(timer1_, c.timers.Timer1, appliedTimers_.Timer1);
+    applyInterval(timer2_, c.timers.Timer2, appliedTimers_.Timer2);
+    applyInterval(timer3_, c.timers.Timer3, appliedTimers_.Timer3);
+    const MenuControls& m = c.menus;
+    const std::pair<const char*, bool> states[] = {{"a2", m.a2}, {"a3", m.a3}, {"a4", m.a4},
+                                                   {"b2", m.b2}, {"b3", m.b3}, {"c2", m.c2},
+                                                   {"c3", m.c3}, {"e2", m.e2}, {"e3", m.e3}};
+    for (const auto& [name, on] : states)
+        if (QAction* a = menuItem(name)) a->setEnabled(on);
+    if (digi_) digi_->apply(c.digi);
+    if (panels_) panels_->apply(c.panels);
+}
+
+void FormDigi::closeEvent(QCloseEvent* event) {
+    unloadZenteif();
+    unloadInfoWindows();
+    timer1_.stop();
+    timer2_.stop();
+    timer3_.stop();
+    event->accept();
+}
+
+int runTarvix(QApplication& app) {
+    installFontSubstitutions();
+    app.setFont(designFont(kFacePGothic, 9));
+    app.setQuitOnLastWindowClosed(true);
+    FormDigi window(programRandom());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,4 @@
+#include "ui/main/panels_view.h"
+
+PanelsView::PanelsView(QWidget* client) : client_(client) {}
+void PanelsView::apply(const PanelControls&) {}

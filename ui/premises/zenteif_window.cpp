@@ -1,0 +1,6 @@
+#include "ui/premises/zenteif_window.h"
+
+// Placeholder until the dialog lands.
+void showZenteif() {}
+void unloadZenteif() {}
+QWidget* zenteifWindow() { return nullptr; }
