@@ -41,7 +41,9 @@ void SeededRandom::mixClock(double clockReading) {
     std::memcpy(&bits, &clockReading, sizeof bits);
     // Folding into one word and stepping keeps the sequence going: the same
     // clock twice in a row still yields new values.
-    s_[3] ^= static_cast<uint32_t>(splitmix(bits));
+    const uint64_t h = splitmix(bits);
+    s_[1] ^= static_cast<uint32_t>(h);
+    s_[3] ^= static_cast<uint32_t>(h >> 32);
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
     step();
 }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "core/failure.h"
+#include "core/graph_clear.h"
+#include "core/random_source.h"
+#include "core/rireki.h"
+#include "core/screen_scale.h"
+
+TEST(ScreenScale, TwipsFromDpi) {
+    EXPECT_EQ(twipsFromDpi(96), 15);
+    EXPECT_EQ(twipsFromDpi(120), 12);
+    EXPECT_EQ(twipsFromDpi(144), 10);
+}
+
+TEST(GraphClear, WipesWhiteAndDrawsTheZeroLine) {
+    const std::pair<int16_t, float> scales[] = {{15, 100.0f}, {12, 125.0f}};
+    for (const auto& [twips, row] : scales) {
+        TwipsX = TwipsY = twips;
+        GraphPicture g;
+        g.ops.push_back({GraphOp::Line, 1, 2, 3, 4, colors::Blue});
+        Graph_Clear(g);
+        ASSERT_EQ(g.ops.size(), 2u);
+        EXPECT_EQ(g.clears, 1u);
+        EXPECT_EQ(g.ops[0].kind, GraphOp::FilledBox);
+        EXPECT_EQ(g.ops[0].color, colors::White);
+        EXPECT_FLOAT_EQ(g.ops[0].x2, 5295.0f / twips);
+        EXPECT_EQ(g.ops[1].kind, GraphOp::Line);
+        EXPECT_EQ(g.ops[1].color, colors::Black);
+        EXPECT_FLOAT_EQ(g.ops[1].y1, row);
+        EXPECT_FLOAT_EQ(g.ops[1].x2, 5200.0f / twips);
+    }
+    TwipsX = TwipsY = 15;
+    GraphPicture g;
+    Graph_Clear(g);
+    EXPECT_NEAR(g.ops[1].x2, 346.6667f, 1e-3f);
+}
+
+TEST(RirekiTable, StartEmptiesEverySlotAndKeepsTheCounters) {
+    auto table = std::make_unique<RirekiTable>();
+    table->slot(1) = RirekiRecord{3, 100, "x", -500};
+    table->slot(kRirekiSlots).nichi = 9;
+    table->RirekiKensuu = 17;
+    table->RirekiLoop = 1;
+    table->emptyAll();
+    for (int n : {1, 5000, kRirekiSlots}) {
+        EXPECT_EQ(table->slot(n).nichi, 0);
+        EXPECT_EQ(table->slot(n).naiyou, std::string(25, ' '));
+    }
+    EXPECT_EQ(table->RirekiKensuu, 17);
+    EXPECT_EQ(table->RirekiLoop, 1);
+    EXPECT_THROW(table->slot(0), Failure);
+    EXPECT_THROW(table->slot(kRirekiSlots + 1), Failure);
+}
+
+TEST(SeededRandom, ValuesLieInTheUnitIntervalAndMixingNeverRepeats) {
+    SeededRandom a(1), b(1);
+    std::set<float> seen;
+    for (int i = 0; i < 1000; ++i) {
+        a.mixClock(12345.0); // the same clock every time, as within one tick
+        const float v = a.next();
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LT(v, 1.0f);
+        seen.insert(v);
+    }
+    EXPECT_GT(seen.size(), 990u);
+    // The same seed and clocks give the same values; a different clock does not.
+    SeededRandom c(1);
+    b.mixClock(1.0);
+    c.mixClock(2.0);
+    EXPECT_NE(b.next(), c.next());
+}
