@@ -1,10 +1,77 @@
 #include "sim/lottery.h"
 
-// Placeholder until the lottery lands: every spin a miss.
-void Timer1_Lottery(FormDigiState& s, const ZenteiSettings&, RandomSource& random, double clock) {
-    if (s.spin.digijoutai[1] != Joutai_Taiki) return;
+#include "core/numeric.h"
+
+namespace {
+
+// A whole part kept as a 16-bit integer; a value beyond its range is an
+// overflow, as the program's integers are 16 bits wide.
+int16_t whole16(float x) { return toInt16(wholePart(x)); }
+
+// One uniform whole number from 4 to 29: the look of a normal jackpot, which
+// always comes with a reach and its line.
+int16_t normalPattern(RandomSource& random) { return whole16(random.next() * 26.0f + 4.0f); }
+
+bool isJackpot(const FormDigiState& s, float K, RandomSource& random) {
+    const float r = random.next();
+    if (s.day.kakuhenflag == 1) {
+        const int16_t x = whole16(r * K / 6.0f + 1.0f);
+        return x == 1;
+    }
+    // Counting in tenths keeps a denominator with a fractional part exact:
+    // 10 winning values out of 10 x K.
+    const int16_t a = whole16(r * K * 10.0f + 1.0f);
+    const int16_t y = whole16(static_cast<float>(a) / 10.0f + 0.9f);
+    return y == 1;
+}
+
+void lowerGuarantee(SpinState& spin) {
+    spin.kakuhennokori = spin.kakuhennokori > 0 ? static_cast<int16_t>(spin.kakuhennokori - 1)
+                                                : static_cast<int16_t>(0);
+}
+
+void drawJackpotKind(FormDigiState& s, const ZenteiSettings& z, RandomSource& random) {
+    SpinState& spin = s.spin;
+    const float H = z.kakuhenritu;
+    // A jackpot in normal mode opens a new chain, so only a running
+    // probability-change chain counts against the limiter.
+    const float n = s.day.kakuhenflag == 1 ? s.day.renchansuu : 0.0f;
+    if (n >= z.limiter - 2.0f) {
+        spin.atarizugara = whole16(random.next() * (H - 1.0f) + 2.0f);
+        lowerGuarantee(spin);
+        spin.egarabangou = normalPattern(random);
+        return;
+    }
+    const int16_t d = whole16(random.next() * H + 1.0f);
+    spin.atarizugara = d;
+    if (d == 1) {
+        spin.kakuhennokori = 2;
+        spin.egarabangou = whole16(random.next() * 10.0f);
+    } else {
+        lowerGuarantee(spin);
+        spin.egarabangou = normalPattern(random);
+    }
+}
+
+} // namespace
+
+void Timer1_Lottery(FormDigiState& s, const ZenteiSettings& z, RandomSource& random,
+                    double clock) {
+    SpinState& spin = s.spin;
+    if (spin.digijoutai[1] != Joutai_Taiki) return;
     random.mixClock(clock);
-    s.spin.oatariflag = 0;
-    s.spin.atarizugara = 0;
-    s.spin.digijoutai[1] = s.spin.digijoutai[0] == 1 ? Joutai_Kakutei : Joutai_Hendou;
+    spin.oatariflag = 0;
+    spin.atarizugara = 0;
+
+    const bool jackpot = isJackpot(s, z.kakuritu, random);
+    spin.oatariflag = jackpot ? 1 : 0;
+    if (jackpot) {
+        drawJackpotKind(s, z, random);
+    } else {
+        const float span = s.day.kakuhenflag == 1 ? 173.0f : 345.0f;
+        spin.egarabangou = whole16(random.next() * span);
+        spin.atarizugara = 0;
+    }
+    // The state moves on last, so a failed draw is drawn again next event.
+    spin.digijoutai[1] = spin.digijoutai[0] != 0 ? Joutai_Kakutei : Joutai_Hendou;
 }
