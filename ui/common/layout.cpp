@@ -1,6 +1,7 @@
 #include "ui/common/layout.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <cmath>
@@ -45,6 +46,7 @@ void Frm_PlaceWidth(QWidget* window, int width) { window->resize(width, window->
 
 void Frm_PlaceHeight(QWidget* window, int height) {
     window->resize(window->width(), chromeHeight(window) + height);
+    if (window->layout()) window->layout()->activate(); // the client area takes its size now
 }
 
 void Frm_PlaceCentre(QWidget* window) {
@@ -64,12 +66,20 @@ void Frm_Place(QWidget* window, int width, int height) {
     Frm_PlaceCentre(window);
 }
 
+namespace {
+int16_t twipsOverride = 0;
+}
+
+void overrideScreenTwips(int16_t twips) { twipsOverride = twips; }
+
 int16_t screenTwipsX() {
+    if (twipsOverride) return twipsOverride;
     QScreen* s = QGuiApplication::primaryScreen();
     return twipsFromDpi(s ? s->logicalDotsPerInchX() : 96.0);
 }
 
 int16_t screenTwipsY() {
+    if (twipsOverride) return twipsOverride;
     QScreen* s = QGuiApplication::primaryScreen();
     return twipsFromDpi(s ? s->logicalDotsPerInchY() : 96.0);
 }

@@ -21,3 +21,6 @@ void Frm_PlaceCentre(QWidget* window);
 // The screen's twips per pixel, from its logical DPI.
 int16_t screenTwipsX();
 int16_t screenTwipsY();
+// Makes the two functions above report the given scale (0: the screen's
+// own), for looking at the windows as on another screen.
+void overrideScreenTwips(int16_t twips);

@@ -45,8 +45,14 @@ void FormDigi::Form_Load() {
         Frm_PlaceCentre(this);
         digi_ = std::make_unique<DigiView>(client);
         panels_ = std::make_unique<PanelsView>(client);
+        panels_->onComboEdited = [this](const std::string& text, int index) {
+            model_.s.controls.panels.ComboRirekiText = text;
+            model_.s.controls.panels.ComboRireki.listIndex = index;
+        };
+        panels_->onCommandDisp = [this] { command([this] { model_.Command_Disp_Click(); }); };
         model_.Load();
         refresh();
+        client->setFocus();
     } catch (const std::exception& e) {
         Error_Hyouji(boxes_, asFailure(e), ErrorForm::Dialog);
     }

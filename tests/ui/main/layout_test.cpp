@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/screen_scale.h"
+#include "support/qt_app.h"
+#include "support/scripted_random.h"
+#include "ui/common/layout.h"
+#include "ui/main/form_digi.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    int left, top, width, height;
+    int fontSize; // design size before the font rule; 0 for no text
+};
+
+// Every control of the main window at its place in its container.
+const Row kLayout[] = {
+    {"PictureDigi", 8, 8, 137, 177, 0},   {"picrireki", 152, 8, 163, 177, 0},
+    {"PicRireki2", 152, 8, 163, 177, 0},  {"pictennai", 320, 8, 137, 177, 0},
+    {"piczentei", 463, 8, 160, 178, 0},   {"picgraph(0)", 8, 193, 448, 226, 0},
+    {"pichyouji", 464, 192, 161, 225, 0}, {"picruikei", 464, 192, 161, 225, 0},
+    // the digital display
+    {"Picdig(0)", 8, 8, 37, 37, 0},  {"Picdig(1)", 88, 88, 37, 37, 0}, {"Picdig(2)", 48, 8, 37, 37, 0},
+    {"Picdig(3)", 8, 48, 37, 37, 0}, {"Picdig(4)", 48, 88, 37, 37, 0}, {"Picdig(5)", 88, 48, 37, 37, 0},
+    {"Picdig(6)", 8, 88, 37, 37, 0}, {"Picdig(7)", 88, 8, 37, 37, 0},  {"Picdig(8)", 48, 48, 37, 37, 0},
+    {"Pichairetu(0)", -5, 0, 97, 297, 0},   {"Pichairetu(2)", -5, -168, 97, 297, 0},
+    {"Pichairetu(6)", -5, 0, 97, 601, 0},   {"Pichairetu(8)", -5, -96, 97, 601, 0},
+    {"Image_Reach_0(0)", 8, 256, 32, 32, 0}, {"Image_Reach_8(13)", 8, 8280, 32, 32, 0},
+    {"PicReach(0)", 10, 48, 47, 30, 0},  {"PicReach(10)", 10, 48, 47, 30, 0},
+    {"PicReach(1)", 10, 43, 38, 66, 0},  {"ImageWalk(16)", 0, 0, 39, 68, 0},
+    {"PicReach(2)", 10, 43, 37, 49, 0},  {"PicReach(12)", 10, 43, 37, 49, 0},
+    {"PicOatari", 33, 24, 67, 89, 0},    {"PicOatariBox(0)", 24, 144, 89, 25, 0},
+    {"PicOatariBox(1)", 24, 144, 89, 25, 0}, {"MainDigi", 77, 128, 49, 17, 10},
+    // today's jackpot list and the history view
+    {"picjikan(0)", 8, 8, 147, 17, 0}, {"jikan(0)", 0, 0, 41, 15, 8}, {"jikanmei(0)", 48, 0, 25, 17, 8},
+    {"jikan(1)", 80, 0, 17, 15, 8},   {"jikanmei(2)", 96, 0, 25, 17, 8}, {"jikan(2)", 104, 0, 17, 15, 8},
+    {"rirekimei", 8, 32, 143, 17, 8}, {"rireki", 8, 45, 143, 125, 8},
+    {"Command_Disp", 112, 8, 39, 19, 9}, {"rirekimei2", 8, 32, 143, 17, 8},
+    {"rireki2", 8, 45, 143, 125, 8},
+    // the parlour panel
+    {"Label2", 0, 8, 89, 17, 8}, {"fuda(0)", 88, 0, 32, 32, 0}, {"fuda(1)", 88, 0, 32, 32, 0},
+    {"picdorubako(0)", 0, 24, 33, 153, 0}, {"picdorubako(3)", 96, 24, 33, 153, 0},
+    {"imgdorubako(1)", 0, 120, 32, 32, 0}, {"imgdorubako(10)", 0, 12, 32, 32, 0},
+    {"imgdorubako(35)", 0, 72, 32, 32, 0}, {"PicTimeService", 5, 27, 125, 17, 0},
+    {"Label4", 8, 0, 97, 25, 9}, {"Pichakokisei", 40, 48, 89, 73, 0}, {"Label3", 0, 0, 81, 73, 10},
+    {"Labelhakokiseisu", 59, 26, 25, 17, 10},
+    // premises
+    {"Picture3", 8, 8, 142, 161, 0}, {"zenteimei(9)", 0, 0, 140, 16, 8}, {"zenteimei(0)", 0, 16, 81, 16, 8},
+    {"zenteimei(8)", 0, 144, 81, 16, 8}, {"zentei(0)", 80, 16, 53, 16, 8}, {"zentei(6)", 80, 112, 53, 16, 8},
+    {"zentei(7)", 48, 128, 85, 16, 8}, {"zentei(8)", 48, 144, 85, 16, 8},
+    // today's results
+    {"Picture4", 8, 8, 142, 201, 0}, {"hyoujimei(13)", 0, 0, 142, 15, 8}, {"hyoujimei(0)", 0, 16, 65, 17, 8},
+    {"hyoujimei(10)", 0, 176, 65, 17, 8}, {"hyouji(0)", 64, 16, 70, 17, 8}, {"hyouji(10)", 64, 176, 70, 17, 8},
+    // totals
+    {"Picture5", 8, 8, 142, 209, 0}, {"rhyoujimei(14)", 0, 0, 140, 14, 8}, {"rhyoujimei(0)", 0, 16, 57, 17, 8},
+    {"rhyoujimei(1)", 0, 32, 65, 17, 8}, {"rhyoujimei(11)", 0, 192, 57, 17, 8},
+    {"rhyouji(0)", 56, 16, 80, 17, 8}, {"rhyouji(1)", 64, 32, 72, 17, 8}, {"rhyouji(11)", 56, 192, 80, 17, 8},
+    // graphs
+    {"picgraph(1)", 80, 8, 353, 209, 0}, {"picgraph(2)", 80, 8, 353, 209, 0},
+    {"graphmei(1)", 8, 8, 49, 17, 10}, {"graphmei(0)", 8, 104, 49, 17, 10}, {"graphmei(2)", 8, 200, 49, 17, 10},
+    {"Picture6", 8, 133, 68, 47, 0}, {"graphmei(5)", 0, 3, 70, 25, 9}, {"graphmei(6)", 0, 27, 70, 25, 9},
+};
+
+class MainLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
+    qtApp();
+    const int twips = GetParam();
+    overrideScreenTwips(twips);
+    ScriptedRandom random;
+    FormDigi w(random);
+    overrideScreenTwips(0);
+    EXPECT_EQ(TwipsX, twips);
+    EXPECT_EQ(w.centralWidget()->size(), QSize(632, 430));
+    for (const Row& r : kLayout) {
+        QWidget* c = w.control(QString::fromLatin1(r.name));
+        ASSERT_NE(c, nullptr) << r.name;
+        EXPECT_EQ(c->geometry(), QRect(r.left, r.top, r.width, r.height)) << r.name;
+        if (r.fontSize) {
+            EXPECT_EQ(c->font().pointSizeF(), std::floor(r.fontSize * twips / 15.0)) << r.name;
+        }
+    }
+    // The day chooser keeps its width and takes its height from its font.
+    QWidget* combo = w.control(QStringLiteral("ComboRireki"));
+    EXPECT_EQ(combo->pos(), QPoint(48, 8));
+    EXPECT_EQ(combo->width(), 65);
+    // The one control fixed in twips and points.
+    QWidget* hizuke = w.control(QStringLiteral("labelhizuke(7)"));
+    EXPECT_EQ(hizuke->geometry(), QRect(120 / twips, 120 / twips, 645 / twips, 315 / twips));
+    EXPECT_EQ(hizuke->font().pointSizeF(), 9.75);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MainLayout, ::testing::Values(15, 12));
+
+TEST(MainLayout, TheLowerPanelsEndInsideTheClientArea) {
+    qtApp();
+    ScriptedRandom random;
+    FormDigi w(random);
+    EXPECT_EQ(w.control(QStringLiteral("picgraph(0)"))->geometry().bottom() + 1, 419);
+    EXPECT_EQ(w.control(QStringLiteral("pichyouji"))->geometry().bottom() + 1, 417);
+    EXPECT_EQ(w.control(QStringLiteral("pichyouji"))->geometry().right() + 1, 625);
+}
+
+} // namespace
