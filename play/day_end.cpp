@@ -1,9 +1,134 @@
 #include "play/day_end.h"
 
+#include "core/number_text.h"
+#include "core/numeric.h"
 #include "play/form_digi_model.h"
+#include "play/graph_geometry.h"
+#include "play/graphs.h"
+#include "play/history.h"
+#include "play/rireki_line.h"
 
-// Placeholders until the day end lands.
-void Day_End(FormDigiModel&) {}
-void Ruikei_Hyouji(FormDigiModel&) {}
-void FormDigiModel::c2_Show() {}
-void FormDigiModel::c3_Hide() {}
+namespace {
+
+// The closing record repeats the clock and the spins since the day's last
+// jackpot; the number and kind columns keep that jackpot's texts.
+void closingColumns(DayState& d) {
+    Keika_Jikan(d);
+    d.rirekikoumoku[1] = rirekiColumnJi(d.keikaji);
+    d.rirekikoumoku[2] = rirekiColumnFun(d.keikafun);
+    d.atarikaiten[0] = d.soukaitensuu - d.atarikaiten[1];
+    d.atarikaiten[1] = d.soukaitensuu;
+    d.rirekikoumoku[3] = rirekiColumnKaiten(d.atarikaiten[0]);
+}
+
+float limitedBalance(float syuusi) {
+    if (syuusi > 100000.0f) return 100000.0f;
+    if (syuusi < -100000.0f) return -100000.0f;
+    return syuusi;
+}
+
+void storeDaySlot(FormDigiModel& m) {
+    TotalsState& t = m.s.totals;
+    const float balance = limitedBalance(m.s.day.syuusi);
+    int16_t slot = Graph_NichiRaw(m.s.day.nissuu);
+    if (slot == 0) {
+        // The cycle's last day is also the left end of the next cycle.
+        t.nichibetusyuusi[0] = balance;
+        slot = 30;
+    }
+    m.s.pens.graphnichi = slot;
+    t.nichibetusyuusi[slot] = balance;
+}
+
+void addDayToTotals(FormDigiModel& m) {
+    const DayState& d = m.s.day;
+    TotalsState& t = m.s.totals;
+    t.rkaitensuu += d.kaitensuu;
+    t.ratarisuu += d.atarisuu;
+    t.rhatuatarisuu += d.hatuatarisuu;
+    if (d.maxhamari > t.rmaxhamari) t.rmaxhamari = d.maxhamari;
+    if (d.maxrenchansuu > t.rmaxrenchansuu) t.rmaxrenchansuu = d.maxrenchansuu;
+    t.rkankingaku += d.soukankingaku;
+    t.rsisyutugaku += d.sisyutugaku;
+    t.rsyuusi = t.rkankingaku - t.rsisyutugaku;
+    if (d.syuusi > t.rmaxsyuusi) t.rmaxsyuusi = d.syuusi;
+}
+
+void setHourlyColour(FormDigiModel& m) {
+    m.s.controls.panels.rhyouji10Color = m.s.totals.rsyuusi >= 0 ? colors::Blue : colors::Red;
+}
+
+// The held balls were paid into the totals; soukankingaku and sisyutugaku
+// are recomputed by the next booking before anything reads them.
+void clearDay(DayState& d) {
+    d.keikabyou = 0;
+    d.kakuhenflag = d.kakuhenzumi = d.luckyflag = 0;
+    d.mochidamasuu = 0;
+    d.soukaitensuu = 0;
+    d.atarikaiten = {0, 0};
+    d.kaitensuu = d.atarisuu = d.hatuatarisuu = 0;
+    d.hamarisuu = d.maxhamari = d.renchansuu = d.maxrenchansuu = 0;
+    d.kankingaku = d.sisyutu = d.syuusi = 0;
+}
+
+void clearTagsAndBoxes(FormDigiModel& m) {
+    PanelControls& p = m.s.controls.panels;
+    p.fudaVisible = {false, false};
+    for (int i = 1; i <= 40; ++i) p.imgdorubakoVisible[i] = false;
+    if (m.zentei.eigyo == 2) p.fudaVisible[0] = true;
+}
+
+// A quotient shown in the panel, "0" while its divisor is 0.
+std::string quotientText(float a, float b) {
+    return b == 0 ? std::string("0") : formatNumber(wholePart(a / b + 0.5f));
+}
+
+} // namespace
+
+void Ruikei_Hyouji(FormDigiModel& m) {
+    const TotalsState& t = m.s.totals;
+    auto& r = m.s.controls.panels.rhyouji;
+    r[0] = formatNumber(t.rnobejikan);
+    r[1] = formatNumber(t.rkaitensuu);
+    r[2] = formatNumber(t.ratarisuu);
+    r[3] = formatNumber(t.rhatuatarisuu);
+    r[4] = quotientText(t.rkaitensuu, t.rhatuatarisuu);
+    r[5] = formatNumber(t.rmaxhamari);
+    r[6] = formatNumber(t.rmaxrenchansuu);
+    r[7] = formatNumber(t.rkankingaku);
+    r[8] = formatNumber(t.rsisyutugaku);
+    r[9] = formatNumber(t.rsyuusi);
+    r[10] = quotientText(t.rsyuusi, t.rnobejikan);
+    r[11] = formatNumber(t.rmaxsyuusi);
+}
+
+void Day_End(FormDigiModel& m) {
+    DayState& d = m.s.day;
+    TotalsState& t = m.s.totals;
+    closingColumns(d);
+    rireki_count(m, 1);
+    t.rnobejikan += wholePart(d.keikabyou / 3600.0f * 10.0f + 0.5f) / 10.0f;
+    storeDaySlot(m);
+    d.nissuu += 1;
+    addDayToTotals(m);
+    Ruikei_Hyouji(m);
+    setHourlyColour(m);
+    m.s.controls.panels.rireki.clear();
+    clearDay(d);
+    clearTagsAndBoxes(m);
+    Graph_Hyouji(m, 1);
+    Combo_Touroku(m);
+}
+
+void FormDigiModel::c2_Show() {
+    setHourlyColour(*this);
+    s.controls.panels.picruikeiVisible = true;
+    s.controls.menus.c2 = false;
+    s.controls.menus.c3 = true;
+}
+
+void FormDigiModel::c3_Hide() {
+    s.controls.panels.picruikeiVisible = false;
+    s.controls.menus.c2 = true;
+    s.controls.menus.c3 = false;
+}
