@@ -220,3 +220,25 @@ TEST(CumulativePanel, ShowAndHideSetTheMenusAndTheColour) {
         EXPECT_FALSE(menus.c3);
     }
 }
+
+TEST(DayEnd, BookingsPastDay32767GoOnClosingDays) {
+    ModelFixture f;
+    f.random.setFallback(0.5f);
+    f.m.a3_Start();
+    f.m.s.day.nissuu = 32767;
+    for (int day = 0; day < 3; ++day) {
+        f.m.s.day.keikabyou = 35999; // the next miss runs past ten hours
+        f.m.s.spin.digijoutai[1] = Joutai_Kakutei;
+        f.m.s.spin.oatariflag = 0;
+        f.m.Timer3_Timer(day);
+        EXPECT_EQ(f.m.s.spin.digijoutai[1], Joutai_Taiki);
+    }
+    EXPECT_TRUE(f.boxes.shown.empty());
+    EXPECT_EQ(f.m.s.day.nissuu, 32770);
+    EXPECT_EQ(f.m.s.controls.panels.ComboRireki.lines,
+              (std::vector<std::string>{"   32767", "   32768", "   32769"}));
+    f.m.s.controls.panels.ComboRirekiText = "   32768";
+    f.m.Command_Disp_Click();
+    ASSERT_EQ(f.m.s.controls.panels.rireki2.lines.size(), 1u);
+    EXPECT_EQ(f.m.s.controls.panels.rireki2.lines[0].substr(0, 3), "END");
+}
