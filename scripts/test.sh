@@ -3,6 +3,7 @@
 # builds with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 flags=()
 if [ "${SANITIZE:-0}" = 1 ]; then

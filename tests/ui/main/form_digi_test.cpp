@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "core/zentei_settings.h"
+#include "support/qt_app.h"
+#include "support/scripted_random.h"
+#include "ui/main/form_digi.h"
+
+namespace {
+
+struct MainWindowTest : ::testing::Test {
+    MainWindowTest() { qtApp(); }
+    ScriptedRandom random;
+};
+
+bool enabled(const FormDigi& w, const char* item) { return w.menuItem(item)->isEnabled(); }
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndStartStates) {
+    FormDigi w(random);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ﾀｰｳﾞｨｸｽｼﾐｭﾚｰｼｮﾝ"));
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"実行(&G&ｷ)", "ﾃﾞｼﾞﾀﾙ(&D&ｼ)", "累計(&K&ﾉ)", "履歴(&R&ｽ)", "ﾍﾙﾌﾟ(&H&ｸ)"}));
+    const std::tuple<const char*, const char*, bool> items[] = {
+        {"a2", "前提(&Z&ﾂ)", true},   {"a3", "ｽﾀｰﾄ(&S&ﾄ)", true},      {"a4", "ﾘｾｯﾄ(&R&ｽ)", false},
+        {"a5", "終了(&Q&ﾀ)", true},   {"b2", "表示(&O&ﾗ)", false},      {"b3", "非表示(&C&ｿ)", true},
+        {"c2", "表示(&O&ﾗ)", true},   {"c3", "非表示(&C&ｿ)", false},    {"e2", "表示(&O&ﾗ)", true},
+        {"e3", "非表示(&C&ｿ)", false}, {"d2", "ﾍﾙﾌﾟ(&H&ｸ)", true},       {"d3", "使い方(&T&ｶ)", true},
+        {"d4", "ﾀｰｳﾞｨｸｽについて(&P&ｾ)", true}, {"d7", "作者ｿﾌﾄ紹介(&E&ｲ)", true},
+        {"d6", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾁ)", true},
+    };
+    for (const auto& [name, caption, on] : items) {
+        ASSERT_NE(w.menuItem(name), nullptr) << name;
+        EXPECT_EQ(w.menuItem(name)->text(), QString::fromUtf8(caption)) << name;
+        EXPECT_EQ(enabled(w, name), on) << name;
+    }
+}
+
+TEST_F(MainWindowTest, LoadLeavesNoRunGoingWithTheDefaultsAndTheIdleLook) {
+    Zentei = ZenteiSettings{};
+    FormDigi w(random);
+    for (int n : {1, 2, 3}) EXPECT_FALSE(w.timer(n).isActive()) << n;
+    const FormDigiState& s = w.model().s;
+    EXPECT_EQ(s.spin.digijoutai[1], Joutai_Taiki);
+    EXPECT_EQ(s.spin.digijoutai[0], 0);
+    EXPECT_EQ(Zentei.kakuritu, 331.5f);
+    EXPECT_EQ(Zentei.kankin, 2.27f);
+    EXPECT_EQ(Zentei.hakokisei, 3);
+    for (const char* hidden :
+         {"PicRireki2", "picruikei", "picgraph(2)", "PicReach(0)", "PicReach(1)", "PicReach(2)", "PicReach(10)",
+          "PicReach(12)", "PicOatari", "PicOatariBox(1)", "PicTimeService", "Pichakokisei", "fuda(0)", "fuda(1)",
+          "imgdorubako(1)", "imgdorubako(40)"})
+        EXPECT_TRUE(w.control(QString::fromLatin1(hidden))->isHidden()) << hidden;
+    for (const char* shown : {"PictureDigi", "picrireki", "pictennai", "piczentei", "pichyouji", "picgraph(1)",
+                              "PicOatariBox(0)", "MainDigi", "Image_Reach_0(3)"})
+        EXPECT_FALSE(w.control(QString::fromLatin1(shown))->isHidden()) << shown;
+    EXPECT_EQ(static_cast<QLabel*>(w.control(QStringLiteral("MainDigi")))->text(), QStringLiteral("1 2 3"));
+}
+
+TEST_F(MainWindowTest, StartRunsTheTimersAndResetStopsThem) {
+    FormDigi w(random);
+    w.menuItem("a3")->trigger();
+    EXPECT_TRUE(w.timer(1).isActive());
+    EXPECT_EQ(w.timer(1).interval(), 1);
+    EXPECT_EQ(w.timer(2).interval(), 10);
+    EXPECT_EQ(w.timer(3).interval(), 1);
+    EXPECT_FALSE(enabled(w, "a2"));
+    EXPECT_FALSE(enabled(w, "a3"));
+    EXPECT_TRUE(enabled(w, "a4"));
+    w.menuItem("a4")->trigger();
+    for (int n : {1, 2, 3}) EXPECT_FALSE(w.timer(n).isActive()) << n; // Interval 0 stops, never spins
+    EXPECT_TRUE(enabled(w, "a3"));
+    EXPECT_FALSE(enabled(w, "a4"));
+}
+
+TEST_F(MainWindowTest, TheRomanLetterOpensTheMenuAndPicksTheItem) {
+    FormDigi w(random);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
+    QMenu* run = w.findChild<QMenu*>(QStringLiteral("a1"));
+    ASSERT_NE(run, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(run->isVisible(), 2000);
+    QTest::keyClick(run, Qt::Key_S);
+    QTRY_VERIFY_WITH_TIMEOUT(w.timer(1).isActive(), 2000);
+    w.menuItem("a4")->trigger();
+}
+
+TEST_F(MainWindowTest, DisplayMenuKeepsExactlyOneItemEnabled) {
+    FormDigi w(random);
+    w.menuItem("b3")->trigger();
+    EXPECT_TRUE(enabled(w, "b2"));
+    EXPECT_FALSE(enabled(w, "b3"));
+    EXPECT_EQ(w.model().s.spin.digijoutai[0], 1);
+    w.menuItem("b2")->trigger();
+    EXPECT_FALSE(enabled(w, "b2"));
+    EXPECT_TRUE(enabled(w, "b3"));
+    EXPECT_EQ(w.model().s.spin.digijoutai[0], 0);
+}
+
+} // namespace
