@@ -1,6 +1,37 @@
 #include "ui/premises/zenteif_window.h"
 
-// Placeholder until the dialog lands.
-void showZenteif() {}
-void unloadZenteif() {}
-QWidget* zenteifWindow() { return nullptr; }
+#include <QPointer>
+
+#include "ui/premises/zenteif.h"
+
+namespace {
+QPointer<Zenteif> openWindow;
+MessageBoxPort* messageBoxes = nullptr;
+} // namespace
+
+void showZenteif() {
+    if (!openWindow) {
+        auto* window = new Zenteif(messageBoxes);
+        // Closed windows delete themselves later; from the close on, the
+        // next showing must load a fresh one.
+        QObject::connect(window, &Zenteif::closing, window, [window] {
+            if (openWindow == window) openWindow = nullptr;
+        });
+        openWindow = window;
+        window->show();
+        window->Picture1->setFocus();
+    } else {
+        openWindow->setWindowState(openWindow->windowState() & ~Qt::WindowMinimized);
+        openWindow->show();
+    }
+    openWindow->raise();
+    openWindow->activateWindow();
+}
+
+void unloadZenteif() {
+    if (openWindow) openWindow->close();
+}
+
+QWidget* zenteifWindow() { return openWindow; }
+
+void setZenteifMessageBoxes(MessageBoxPort* boxes) { messageBoxes = boxes; }
