@@ -1,6 +1,7 @@
 #include "play/booking.h"
 
 #include "core/numeric.h"
+#include "play/booking_rules.h"
 #include "play/booking_text.h"
 #include "play/day_end.h"
 #include "play/form_digi_model.h"
@@ -15,18 +16,9 @@ constexpr float kJackpotSeconds = 300.0f;
 constexpr float kBoxBalls = 2500.0f;
 constexpr int kBoxes = 40;
 
-// Balls paid out at the exchange rate, rounded to 100 yen, halves up.
-float exchangeValue(float balls, float kankin) {
-    return wholePart(balls * kankin / 100.0f + 0.5f) * 100.0f;
-}
-
 void exchangeHeldBalls(DayState& d, float kankin) {
     d.kankingaku = d.kankingaku + exchangeValue(d.mochidamasuu, kankin);
     d.mochidamasuu = 0;
-}
-
-bool inLuckyTime(const DayState& d, const ZenteiSettings& z) {
-    return static_cast<float>(z.timeservice - 1) * 3600.0f > d.keikabyou;
 }
 
 void addJackpotLine(DayState& d, const SpinState& spin, ListControl& list) {
@@ -157,21 +149,6 @@ void showToday(const DayState& d, std::array<std::string, 11>& h) {
     for (int i = 0; i < 11; ++i) setPanelNumber(h[i], values[i]);
 }
 
-constexpr float kFastSpin = 3.8f * 0.9f + 20.0f * 0.1f; // 5.42 seconds
-
-void addPlayingTime(DayState& d, const ZenteiSettings& z) {
-    float t;
-    const float k = z.kaiten;
-    if (d.kakuhenflag == 1 || k >= 50.0f) {
-        t = kFastSpin;
-    } else {
-        t = (250.0f + k * 5.0f) * 0.6f / k * 0.9f;
-        if (k < 30.0f) t = t + 20.0f * 0.1f;
-        else t = t + (50.0f - k) * 0.1f;
-    }
-    d.keikabyou = d.keikabyou + t;
-}
-
 void showClock(DayState& d, std::array<std::string, 3>& jikan) {
     Keika_Jikan(d);
     setPlainNumber(jikan[0], d.nissuu);
@@ -199,10 +176,6 @@ bool isTwentiethSpin(const DayState& d) {
     return q == wholePart(q);
 }
 
-bool dayIsOver(const DayState& d, const ZenteiSettings& z) {
-    return d.keikabyou > z.playjikan * 3600.0f || d.syuusi < -z.giveup;
-}
-
 } // namespace
 
 void Timer3_Booking(FormDigiModel& m, double clock) {
@@ -219,7 +192,7 @@ void Timer3_Booking(FormDigiModel& m, double clock) {
 
     totalTheMoney(d, m.zentei);
     showToday(d, panels.hyouji);
-    addPlayingTime(d, m.zentei);
+    d.keikabyou = d.keikabyou + playingTime(d.kakuhenflag, m.zentei.kaiten);
     showClock(d, panels.jikan);
     panels.PicTimeServiceVisible = inLuckyTime(d, m.zentei);
 
@@ -227,7 +200,7 @@ void Timer3_Booking(FormDigiModel& m, double clock) {
         Graph_Hyouji(m, 0);
         showBallBoxes(d, panels.imgdorubakoVisible);
     }
-    if (dayIsOver(d, m.zentei)) Day_End(m);
+    if (Day_End_Due(d, m.zentei)) Day_End(m);
     // Handed back last: a booking that failed is booked again next event.
     s.spin.digijoutai[1] = Joutai_Taiki;
 }

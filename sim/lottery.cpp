@@ -1,27 +1,33 @@
 #include "sim/lottery.h"
 
+#include <cmath>
+
 #include "core/numeric.h"
 
 namespace {
 
-// A whole part kept as a 16-bit integer; a value beyond its range is an
-// overflow, as the program's integers are 16 bits wide.
-int16_t whole16(float x) { return toInt16(wholePart(x)); }
+// The whole part of a single-precision product plus a whole offset, kept as a
+// 16-bit integer (failure 6 beyond its range). The offset is added exactly:
+// rounding the sum to single precision would lift a product just below a
+// whole number (r close to 1) into the next one, past the stated ranges.
+int16_t whole16(float product, int offset = 0) {
+    return toInt16(std::floor(static_cast<double>(product)) + offset);
+}
 
 // One uniform whole number from 4 to 29: the look of a normal jackpot, which
 // always comes with a reach and its line.
-int16_t normalPattern(RandomSource& random) { return whole16(random.next() * 26.0f + 4.0f); }
+int16_t normalPattern(RandomSource& random) { return whole16(random.next() * 26.0f, 4); }
 
 bool isJackpot(const FormDigiState& s, float K, RandomSource& random) {
     const float r = random.next();
     if (s.day.kakuhenflag == 1) {
-        const int16_t x = whole16(r * K / 6.0f + 1.0f);
+        const int16_t x = whole16(r * K / 6.0f, 1);
         return x == 1;
     }
     // Counting in tenths keeps a denominator with a fractional part exact:
     // 10 winning values out of 10 x K.
-    const int16_t a = whole16(r * K * 10.0f + 1.0f);
-    const int16_t y = whole16(static_cast<float>(a) / 10.0f + 0.9f);
+    const int16_t a = whole16(r * K * 10.0f, 1);
+    const int16_t y = toInt16(wholePart(static_cast<float>(a) / 10.0f + 0.9f));
     return y == 1;
 }
 
@@ -37,12 +43,12 @@ void drawJackpotKind(FormDigiState& s, const ZenteiSettings& z, RandomSource& ra
     // probability-change chain counts against the limiter.
     const float n = s.day.kakuhenflag == 1 ? s.day.renchansuu : 0.0f;
     if (n >= z.limiter - 2.0f) {
-        spin.atarizugara = whole16(random.next() * (H - 1.0f) + 2.0f);
+        spin.atarizugara = whole16(random.next() * (H - 1.0f), 2);
         lowerGuarantee(spin);
         spin.egarabangou = normalPattern(random);
         return;
     }
-    const int16_t d = whole16(random.next() * H + 1.0f);
+    const int16_t d = whole16(random.next() * H, 1);
     spin.atarizugara = d;
     if (d == 1) {
         spin.kakuhennokori = 2;
