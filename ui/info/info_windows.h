@@ -12,3 +12,7 @@ void showVersionf();                  // version
 void showSalesf(RandomSource& random); // the author's other programs
 // Closes every open information window and the help viewer.
 void unloadInfoWindows();
+
+// The open window by its name ("siyouf", "setumeif", "versionf", "salesf"),
+// or nullptr when it is not loaded.
+QWidget* infoWindow(const QString& name);
