@@ -212,3 +212,39 @@ TEST(ReelAnimationTick, ResetMidSpinThenStartBeginsAFreshSpinAtTickOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReelAnimationTick, LookAndParkingFollowTheScreenScale) {
+    AnimHarness h;
+    TwipsX = TwipsY = 12;
+    h.s.day.kakuhenflag = 1;
+    h.tick();
+    const auto& d = h.s.controls.digi;
+    EXPECT_FLOAT_EQ(d.Pichairetu[0].left, -65.0f);
+    EXPECT_FLOAT_EQ(d.Pichairetu[6].left, -910.0f / 12);
+    EXPECT_FLOAT_EQ(d.ImageReach[7][3].left, 910.0f / 12);
+    EXPECT_FLOAT_EQ(d.ImageReach[8][3].left, 65.0f);
+    EXPECT_FLOAT_EQ(d.ImageReach[5][0].top, -3800.0f / 12);
+    EXPECT_FLOAT_EQ(d.ImageReach[6][0].top, -8300.0f / 12);
+    h.s.day.kakuhenflag = 0;
+    h.s.anim.hendoucount = 0;
+    h.tick();
+    EXPECT_FLOAT_EQ(d.Pichairetu[3].left, -80.0f / 12);
+    EXPECT_FLOAT_EQ(d.ImageReach[3][3].left, 80.0f / 12);
+    TwipsX = TwipsY = 15;
+}
+
+TEST(ReelAnimationTick, AFailureMidTickKeepsTheTickCountedAndTheNextGoesOn) {
+    AnimHarness h;
+    ScriptedRandom empty; // runs dry at the first start symbol
+    EXPECT_THROW(Timer2_Animation(h.s, empty, 0.0), std::logic_error);
+    EXPECT_EQ(h.s.anim.hendoucount, 1);
+    EXPECT_EQ(h.s.controls.timers.Timer2, 0) << "the rest of the tick was skipped";
+    h.s.layout = plainSchedule();
+    h.tick();
+    EXPECT_EQ(h.s.anim.hendoucount, 2);
+    EXPECT_FLOAT_EQ(h.strip(2).top, PicHairetu_Top(-168, 2));
+}
+
+} // namespace
