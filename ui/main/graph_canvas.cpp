@@ -8,6 +8,7 @@ GraphCanvas::GraphCanvas(QWidget* parent, int width, int height)
     : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
     image_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, width, height);
 }
 
 void GraphCanvas::apply(const GraphPicture& g) {
