@@ -2,7 +2,11 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLineEdit>
+#include <QApplication>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 #include "core/zentei_settings.h"
 #include "ui/common/fonts.h"
@@ -65,16 +69,52 @@ const char* const kBoxNames[10] = {"entkakuritu", "entkakuhenritu", "entlimiter"
                                    "entjikan",    "entkankin",      "entgiveup",  "enteigyo",
                                    "enttimeservice", "enthakokisei"};
 
+// The boxes are narrow (65 pixels for a number): a drop-down button of the
+// width the designer had in mind leaves the numbers their room.
+class NarrowArrowStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* widget) const override {
+        if (cc == CC_ComboBox && (sc == SC_ComboBoxArrow || sc == SC_ComboBoxEditField)) {
+            const QRect inner = opt->rect.adjusted(2, 2, -2, -2);
+            constexpr int kArrow = 15;
+            if (sc == SC_ComboBoxArrow)
+                return visualRect(opt->direction, opt->rect,
+                                  QRect(inner.right() - kArrow + 1, inner.top(), kArrow, inner.height()));
+            return visualRect(opt->direction, opt->rect,
+                              QRect(inner.left(), inner.top(), inner.width() - kArrow, inner.height()));
+        }
+        return QProxyStyle::subControlRect(cc, opt, sc, widget);
+    }
+};
+
+QStyle* comboStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new NarrowArrowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// A text set by the program shows from its first character, as a box that
+// has not been typed in does, even where it is wider than the box.
+void setBoxText(QComboBox* box, const QString& text) {
+    box->setEditText(text);
+    box->lineEdit()->setCursorPosition(0);
+}
+
 QComboBox* makeCombo(QWidget* parent, const char* name, const char* text) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
+    box->setStyle(comboStyle());
     box->setEditable(true);
     // What the user types stays in the box alone: it neither joins the list
     // nor gets completed from it.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setFont(designFont(kFacePGothic, 9));
-    box->setEditText(QString::fromUtf8(text));
+    setBoxText(box, QString::fromUtf8(text));
     return box;
 }
 
@@ -85,7 +125,7 @@ Zenteif::Zenteif(MessageBoxPort* boxes)
       input_(Zentei, boxes_) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("zenteif"));
-    input_.setGiveupText = [this](const std::string& text) { entgiveup->setEditText(qs(text)); };
+    input_.setGiveupText = [this](const std::string& text) { setBoxText(entgiveup, qs(text)); };
     createControls();
     Form_Load();
 }
@@ -112,6 +152,9 @@ void Zenteif::createControls() {
         labelzentei[i] = makeLabel(in, QString::fromUtf8(kLabels[i]), designFont(kFacePGothic, 9),
                                    buttonFace(), QColor(), true);
         labelzentei[i]->setObjectName(QStringLiteral("labelzentei(%1)").arg(i));
+        // One line: where the caption is longer than the label, its end runs
+        // under the box of its row rather than onto a hidden second line.
+        labelzentei[i]->setWordWrap(false);
     }
     // The labels of the first two rows are light grey, the others button face.
     for (int i : {0, 1}) {
@@ -171,7 +214,7 @@ void Zenteif::fillLists() {
         const QString text = all[i]->currentText();
         all[i]->addItems(lists[i]);
         all[i]->setCurrentIndex(-1);
-        all[i]->setEditText(text);
+        setBoxText(all[i], text);
     }
 }
 
