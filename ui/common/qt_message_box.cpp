@@ -25,14 +25,14 @@ MbResult QtMessageBox::show(const MessageBoxRequest& r) {
         QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
         box.setDefaultButton(r.defaultButton == MbResult::Yes ? yes : no);
         box.setEscapeButton(no);
-        ++openCount_;
+        if (pausesRun_) ++openCount_;
         box.exec();
-        --openCount_;
+        if (pausesRun_) --openCount_;
         return box.clickedButton() == yes ? MbResult::Yes : MbResult::No;
     }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    ++openCount_;
+    if (pausesRun_) ++openCount_;
     box.exec();
-    --openCount_;
+    if (pausesRun_) --openCount_;
     return MbResult::Ok;
 }

@@ -7,15 +7,18 @@
 // Shows the model's message boxes as modal Qt boxes over their owner.
 class QtMessageBox final : public MessageBoxPort {
 public:
-    explicit QtMessageBox(QWidget* owner = nullptr) : owner_(owner) {}
+    // `pausesRun`: the main window's own boxes hold its timers while open.
+    explicit QtMessageBox(QWidget* owner = nullptr, bool pausesRun = false)
+        : owner_(owner), pausesRun_(pausesRun) {}
     MbResult show(const MessageBoxRequest& request) override;
 
-    // True while any box of ours is open: the main window's timers skip
-    // their events then, so a repeated failure never stacks boxes.
+    // True while a box of the main window is open: its timers skip their
+    // events then, so a repeated failure never stacks boxes.
     static bool anyOpen() { return openCount_ > 0; }
 
 private:
     QPointer<QWidget> owner_;
+    bool pausesRun_;
     static int openCount_;
 };
 

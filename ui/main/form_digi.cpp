@@ -17,7 +17,7 @@
 #include "ui/premises/zenteif_window.h"
 
 FormDigi::FormDigi(RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), boxes_(this), model_(Zentei, random, boxes_) {
+    : QMainWindow(parent), boxes_(this, true), model_(Zentei, random, boxes_) {
     setWindowTitle(QStringLiteral("ﾀｰｳﾞｨｸｽｼﾐｭﾚｰｼｮﾝ"));
     setWindowIcon(QIcon(Picture(QStringLiteral("icon_seven"))));
     for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setTimerType(Qt::PreciseTimer);
