@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/screen_scale.h"
 #include "play/form_digi_model.h"
 #include "support/recording_boxes.h"
 #include "support/scripted_random.h"
@@ -16,6 +17,7 @@ struct BookingFixture : ::testing::Test {
     PanelControls& panels = m.s.controls.panels;
 
     void SetUp() override {
+        TwipsX = TwipsY = 15;
         m.s.spin.digijoutai = {1, Joutai_Taiki};
         d.nissuu = 1;
     }
