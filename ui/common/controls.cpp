@@ -64,6 +64,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const
         label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         label->setLineWidth(2);
     }
+    label->setIndent(0); // a framed label would otherwise step its text down
+    label->setMargin(0);
     return label;
 }
 

@@ -54,6 +54,7 @@ QListWidget* listBox(QWidget* parent, const QString& name, int left, int top) {
     l->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     l->setLineWidth(2);
     l->setUniformItemSizes(true);
+    l->setTextElideMode(Qt::ElideNone); // a long line is cut at the edge, not shortened
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setFocusPolicy(Qt::NoFocus);
