@@ -1,6 +1,9 @@
 #include "ui/info/info_parts.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
+
+#include "ui/common/layout.h"
 
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
@@ -36,6 +39,18 @@ QLabel* newLine(QWidget* parent, const QString& name, const char* text, const QS
     label->setWordWrap(false);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void placeLine(QLabel* label, int size, int width, int height, int left, int top) {
+    Ctl_PlaceFont(label, size, width, height, left, top);
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QString text = label->text();
+    const double excess = QFontMetricsF(font).horizontalAdvance(text) - width;
+    if (excess > 0 && text.size() > 1) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -excess / (text.size() - 1));
+        label->setFont(font);
+    }
 }
 
 QPushButton* newOkButton(QWidget* parent, QWidget* window, const QString& name, const char* caption,

@@ -19,6 +19,12 @@ PictureBox* newPanel(QWidget* window, const QString& name);
 QLabel* newLine(QWidget* parent, const QString& name, const char* text, const QString& face,
                 bool bold = false, bool centred = false);
 
+// Ctl_PlaceFont for a one-line label. Where this system's face sets the
+// line wider than the label (its glyphs run wider than the face the window
+// was designed with), the letters are drawn a little closer, so the whole
+// line still shows at its size and place.
+void placeLine(QLabel* label, int size, int width, int height, int left, int top);
+
 // The button that closes (and so unloads) its window.
 QPushButton* newOkButton(QWidget* parent, QWidget* window, const QString& name, const char* caption,
                          const QString& face);

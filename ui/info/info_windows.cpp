@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "ui/common/layout.h"
 #include "ui/info/help_viewer.h"
 #include "ui/info/salesf_window.h"
 #include "ui/info/text_windows.h"
@@ -20,8 +21,17 @@ void bringForward(QWidget* w) {
 }
 
 template <class Load> void showOnce(QPointer<QWidget>& slot, Load load) {
-    if (!loaded(slot)) slot = load();
-    bringForward(slot);
+    if (loaded(slot)) {
+        bringForward(slot);
+        return;
+    }
+    slot = load();
+    slot->show();
+    // The frame the platform adds is known only once the window is shown;
+    // centre the whole window, frame included.
+    Frm_PlaceCentre(slot);
+    slot->raise();
+    slot->activateWindow();
 }
 } // namespace
 

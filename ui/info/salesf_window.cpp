@@ -42,7 +42,7 @@ void SalesfWindow::Form_Load() {
         const bool heading = i == 14;
         QLabel* line = newLine(inside, arrayName("Label1", i), kSalesLines[i], kFacePGothic, kSalesBold[i], heading);
         const int top = heading ? 8 : i <= 9 ? 32 + 16 * i : 48 + 16 * i;
-        Ctl_PlaceFont(line, 10, 420, 17, 16, top);
+        placeLine(line, 10, 420, 17, 16, top);
     }
     // Made in index order, so a cyclist with a higher index rides in front.
     for (int i = 0; i < SensyuRace::kCount; ++i) {

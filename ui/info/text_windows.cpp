@@ -26,7 +26,7 @@ QWidget* siyouf_Load() {
     Ctl_Place(panel, 600, 370, 16, 16);
     for (int i = 0; i < 20; ++i) {
         QLabel* line = newLine(panel->inside(), arrayName("Label1", i), kSiyoufLines[i], kFacePGothic);
-        Ctl_PlaceFont(line, 10, 585, 17, 16, 8 + 16 * i);
+        placeLine(line, 10, 585, 17, 16, 8 + 16 * i);
     }
     placeImage(panel->inside(), QStringLiteral("sales_apple"), 32, 328);
     QPushButton* ok = newOkButton(panel->inside(), w, QStringLiteral("okbutton"), kSiyoufOk, kFaceGothic);
@@ -44,7 +44,7 @@ QWidget* setumeif_Load() {
     Ctl_Place(panel, 313, 273, 24, 24);
     for (int i = 0; i < 13; ++i) {
         QLabel* line = newLine(panel->inside(), arrayName("setumei", i), kSetumeiLines[i], kFacePGothic);
-        Ctl_PlaceFont(line, 10, 281, 17, 24, 16 + 16 * i);
+        placeLine(line, 10, 281, 17, 24, 16 + 16 * i);
     }
     placeImage(panel->inside(), QStringLiteral("sales_apple_half"), 16, 224);
     QPushButton* ok = newOkButton(panel->inside(), w, QStringLiteral("okbutton"), kSetumeifOk, kFacePGothic);
@@ -62,7 +62,7 @@ QWidget* versionf_Load() {
     Ctl_Place(panel, 329, 273, 32, 24);
     for (int i = 0; i < 2; ++i) {
         QLabel* line = newLine(panel->inside(), arrayName("labelver", i), kLabelVerLines[i], kFacePGothic);
-        Ctl_PlaceFont(line, 12, 289, 17, 16, 16 + 24 * i);
+        placeLine(line, 12, 289, 17, 16, 16 + 24 * i);
     }
     // Opaque, in front of the first title line whose box reaches under it.
     QLabel* version = makeLabel(panel->inside(), QString::fromUtf8(kVersionText), designFont(kFacePGothic, 12),

@@ -1,0 +1,151 @@
+// The help viewer: where it looks for the help file, what it shows, and
+// the help file itself.
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "tests/ui/info/info_test_support.h"
+#include "ui/info/help_viewer.h"
+
+namespace {
+const char* const kHelp = "TARVIX.HLP";
+
+void writeHelp(const QString& folder, const QString& title) {
+    QFile f(QDir(folder).filePath(QString::fromLatin1(kHelp)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                           "<body><a name=\"contents\"></a><h3>目次</h3><p>本文</p></body></html>")
+                .arg(title)
+                .toUtf8());
+}
+
+QString shownText() {
+    QWidget* v = helpViewerWindow();
+    auto* browser = v ? v->findChild<QTextBrowser*>() : nullptr;
+    return browser ? browser->toPlainText() : QString();
+}
+
+// The help file of the source tree, found from this test's own place.
+QString sourceHelpFile() {
+    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    for (int up = 0; up < 3; ++up) dir.cdUp(); // tests/ui/info -> the project
+    return dir.filePath(QStringLiteral("help/TARVIX.HLP"));
+}
+} // namespace
+
+TEST_F(InfoWindowTest, HelpFileIsFoundInTheFirstFolderThatHoldsIt) {
+    QTemporaryDir a, b, empty;
+    writeHelp(a.path(), QStringLiteral("A"));
+    writeHelp(b.path(), QStringLiteral("B"));
+    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {empty.path(), b.path(), a.path()}),
+              QDir(b.path()).filePath(QString::fromLatin1(kHelp)));
+    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {empty.path()}).isEmpty());
+    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {}).isEmpty());
+    // Only a bare name, and only absolute folders: nothing resolves against
+    // the current directory.
+    EXPECT_TRUE(findHelpFile(QDir(a.path()).filePath(QString::fromLatin1(kHelp)), {empty.path()}).isEmpty());
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(a.path());
+    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {QStringLiteral("."), QString()}).isEmpty());
+    QDir::setCurrent(saved);
+}
+
+TEST_F(InfoWindowTest, HelpFoldersAreTheProgramsOwnNeverTheCurrentDirectory) {
+    QTemporaryDir elsewhere;
+    writeHelp(elsewhere.path(), QStringLiteral("cwd"));
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QStringList folders = helpFolders();
+    const QString found = findHelpFile(QString::fromLatin1(kHelp), folders);
+    QDir::setCurrent(saved);
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders.first(), QCoreApplication::applicationDirPath());
+    EXPECT_FALSE(folders.contains(QDir(elsewhere.path()).absolutePath()));
+    EXPECT_FALSE(found.startsWith(QDir(elsewhere.path()).absolutePath()));
+    for (const QString& f : folders) EXPECT_TRUE(QDir::isAbsolutePath(f)) << f.toStdString();
+}
+
+TEST_F(InfoWindowTest, HelpOpensAtItsContentsInAViewerOwnedByTheMainWindow) {
+    QTemporaryDir dir;
+    writeHelp(dir.path(), QStringLiteral("テストのヘルプ"));
+    QWidget owner;
+    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()}), 0);
+    QWidget* v = helpViewerWindow();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parentWidget(), &owner);
+    EXPECT_TRUE(v->isWindow());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("テストのヘルプ"));
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("目次")));
+    // A second call reuses the one viewer.
+    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()}), 0);
+    EXPECT_EQ(helpViewerWindow(), v);
+    closeHelpViewer();
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+TEST_F(InfoWindowTest, HelpViewerClosesWithItsOwner) {
+    QTemporaryDir dir;
+    writeHelp(dir.path(), QStringLiteral("x"));
+    auto* owner = new QWidget;
+    WinHelpIn(owner, kHelp, HELP_CONTENTS, {dir.path()});
+    QPointer<QWidget> v = helpViewerWindow();
+    ASSERT_TRUE(v);
+    delete owner;
+    EXPECT_TRUE(v.isNull());
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+TEST_F(InfoWindowTest, WithoutTheHelpFileTheViewerSaysSoAndNothingElseHappens) {
+    QTemporaryDir empty;
+    QWidget owner;
+    EXPECT_EQ(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {empty.path()}), 0);
+    EXPECT_TRUE(shownText().contains(QStringLiteral("見つかりません")));
+    EXPECT_TRUE(shownText().contains(QString::fromLatin1(kHelp)));
+    for (const char* n : {"siyouf", "setumeif", "versionf", "salesf"})
+        EXPECT_EQ(infoWindow(QString::fromLatin1(n)), nullptr);
+    // Once the file is there, the same viewer shows it.
+    writeHelp(empty.path(), QStringLiteral("later"));
+    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {empty.path()}), 0);
+    EXPECT_TRUE(shownText().startsWith(QStringLiteral("目次")));
+}
+
+TEST_F(InfoWindowTest, OnlyTheContentsCommandIsAnswered) {
+    QTemporaryDir dir;
+    writeHelp(dir.path(), QStringLiteral("x"));
+    EXPECT_EQ(WinHelpIn(nullptr, kHelp, 1, {dir.path()}), 0);
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+TEST_F(InfoWindowTest, HelpCommandAlwaysShowsTheViewerAndUnloadClosesIt) {
+    QWidget owner;
+    d2_Help(&owner); // found beside the program or not, the viewer answers
+    ASSERT_NE(helpViewerWindow(), nullptr);
+    EXPECT_EQ(helpViewerWindow()->parentWidget(), &owner);
+    unloadInfoWindows();
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+TEST_F(InfoWindowTest, TheHelpFileOpensAtItsContentsAndEveryLinkLeadsToATopic) {
+    const QString path = sourceHelpFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    QWidget owner;
+    ASSERT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {QFileInfo(path).absolutePath()}), 0);
+    EXPECT_FALSE(helpViewerWindow()->windowTitle().isEmpty());
+    EXPECT_TRUE(shownText().contains(QStringLiteral("目次")));
+    for (const char* topic : {"メニュー", "前提", "画面"}) EXPECT_TRUE(shownText().contains(QString::fromUtf8(topic)));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QSet<QString> anchors;
+    for (const auto& m : QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(html)) anchors << m.captured(1);
+    EXPECT_TRUE(anchors.contains(QStringLiteral("contents")));
+    int links = 0;
+    for (const auto& m : QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(anchors.contains(m.captured(1))) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 5);
+}
