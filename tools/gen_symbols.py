@@ -50,7 +50,7 @@ def _berry(defs, gid, light, mid, dark):
 
 def grapes(defs):
     fill = _berry(defs, "g-grape", "#e4c8ff", "#8a3ad0", "#420c78")
-    items = [stem("M0,-6.5 Q0.5,-9 -0.5,-10.5"),
+    items = [stem("M0,-6.5 Q0.5,-8.5 -0.5,-10"),
              leaf("M0.5,-8 Q5,-11.5 10,-9.5 Q6,-5.5 0.5,-8 Z")]
     for cx, cy in [(-6.5, -3.5), (0, -4), (6.5, -3.5), (-3.3, 2), (3.3, 2), (0, 7.2)]:
         items.append(circle(cx, cy, 3.4, fill, stroke="#2e0a55", sw=0.7))
@@ -73,7 +73,7 @@ def plum(defs):
     return [circle(0, 1.5, 9, fill, stroke="#5a0628", sw=1),
             path("M0.5,-7 Q-3,1.5 0.5,10", stroke="#7a0a3a", sw=0.9, stroke_opacity=0.7),
             shine(-4, -2.5, 1.4, 2.4, 0.55),
-            stem("M0.3,-7.2 L1,-10.3"),
+            stem("M0.3,-7.2 L1,-10"),
             leaf("M1,-8.5 Q5,-11.5 9.5,-9 Q5,-6.5 1,-8.5 Z")]
 
 
@@ -82,8 +82,8 @@ def cherries(defs):
     return [stem("M-5,-1.5 Q-3,-6 1.5,-9.5", sw=1.2),
             stem("M5,-2.5 Q4,-6.5 1.5,-9.5", sw=1.2),
             leaf("M1.5,-9.5 Q6,-11.5 10,-8.5 Q5.5,-6.5 1.5,-9.5 Z"),
-            circle(-5, 4, 5.6, fill, stroke="#5a0000", sw=0.8),
-            circle(4.8, 3.2, 5.6, fill, stroke="#5a0000", sw=0.8),
+            circle(-4.8, 4, 5.5, fill, stroke="#5a0000", sw=0.8),
+            circle(4.8, 3.2, 5.5, fill, stroke="#5a0000", sw=0.8),
             shine(-7, 2, 1.1, 1.6), shine(2.8, 1.2, 1.1, 1.6)]
 
 
@@ -98,7 +98,7 @@ def strawberry(defs):
     calyx = ("M-7.5,-5 L-3,-6.5 L-4.5,-9.5 L0,-7.5 L4.5,-9.5 L3,-6.5 L7.5,-5 "
              "L2.5,-4.5 L0,-2.5 L-2.5,-4.5 Z")
     items += [path(calyx, fill=LEAF, stroke=LEAF_EDGE, sw=0.7, stroke_linejoin="round"),
-              stem("M0,-7.5 L0.5,-10.5", sw=1.2)]
+              stem("M0,-7.5 L0.5,-10.2", sw=1.2)]
     return items
 
 
@@ -129,7 +129,7 @@ def apple(defs):
             "C5.5,10.5 10,6 10,0 C10,-7.5 3,-7.5 0,-5 Z")
     return [path(body, fill=fill, stroke="#5a0008", sw=1, stroke_linejoin="round"),
             shine(-5.2, -1.5, 1.4, 2.6, 0.6),
-            stem("M0,-4.5 Q0.2,-8 1.8,-10.5", sw=1.5),
+            stem("M0,-4.5 Q0.2,-8 1.8,-10", sw=1.5),
             leaf("M1.2,-8 Q5.5,-11.5 9.5,-9 Q5.5,-5.8 1.2,-8 Z")]
 
 
@@ -140,7 +140,7 @@ def peach(defs):
     return [path(body, fill=fill, stroke="#a8344a", sw=1, stroke_linejoin="round"),
             path("M0,-7.5 Q-3.5,1 -0.8,10", stroke="#d0485e", sw=0.9),
             leaf("M0,-7.5 Q-5,-11.5 -9.5,-9 Q-5,-6 0,-7.5 Z"),
-            leaf("M0,-7.5 Q4,-11.5 8.5,-10.5 Q5,-7 0,-7.5 Z")]
+            leaf("M0,-7.5 Q4,-11 8.5,-10 Q5,-7 0,-7.5 Z")]
 
 
 def banana(defs):
@@ -183,7 +183,7 @@ def pear(defs):
             "C-4,10.5 -8,9.8 -8.5,7 C-9,3.5 -5.5,2 -4.5,-1 C-3.5,-4 -2.5,-6.5 0,-6.5 Z")
     return [path(body, fill=fill, stroke="#5e6200", sw=1, stroke_linejoin="round"),
             shine(-4, 5, 1.3, 2.2, 0.55),
-            stem("M0,-6.3 Q0.3,-9 2,-10.5", sw=1.4),
+            stem("M0,-6.3 Q0.3,-9 2,-10", sw=1.4),
             leaf("M1,-8.5 Q-3,-11.5 -7,-9.5 Q-3,-6.8 1,-8.5 Z")]
 
 
