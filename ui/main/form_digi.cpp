@@ -122,6 +122,10 @@ template <class F> void FormDigi::command(F&& f) {
 
 void FormDigi::onTimer(int n) {
     if (QtMessageBox::anyOpen()) return;
+    // Each timer acts only in its own spin state; in the others its event
+    // changes nothing, so there is nothing to show either.
+    const int16_t own = n == 1 ? Joutai_Taiki : n == 2 ? Joutai_Hendou : Joutai_Kakutei;
+    if (model_.s.spin.digijoutai[1] != own) return;
     const double clock = clockReadingNow();
     command([&] {
         if (n == 1) model_.Timer1_Timer(clock);
