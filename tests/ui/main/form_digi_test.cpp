@@ -9,6 +9,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_random.h"
 #include "ui/main/form_digi.h"
+#include "ui/premises/zenteif_window.h"
 
 namespace {
 
@@ -100,6 +101,50 @@ TEST_F(MainWindowTest, DisplayMenuKeepsExactlyOneItemEnabled) {
     EXPECT_FALSE(enabled(w, "b2"));
     EXPECT_TRUE(enabled(w, "b3"));
     EXPECT_EQ(w.model().s.spin.digijoutai[0], 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesThePremisesDialog) {
+    auto* w = new FormDigi(random);
+    w->show();
+    w->menuItem("a2")->trigger();
+    ASSERT_NE(zenteifWindow(), nullptr);
+    EXPECT_TRUE(zenteifWindow()->isVisible());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(zenteifWindow(), nullptr);
+    delete w;
+}
+
+TEST_F(MainWindowTest, ClosingWhenNothingElseWasOpenedOpensNothing) {
+    FormDigi w(random);
+    w.show();
+    w.close();
+    EXPECT_EQ(zenteifWindow(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HelpWindowsOpenDuringARunWithoutStoppingIt) {
+    auto* w = new FormDigi(random);
+    w->show();
+    w->menuItem("a3")->trigger();
+    for (const char* item : {"d3", "d4", "d6", "d7"}) {
+        EXPECT_TRUE(w->menuItem(item)->isEnabled()) << item;
+        w->menuItem(item)->trigger();
+        for (int n : {1, 2, 3}) EXPECT_TRUE(w->timer(n).isActive()) << item;
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->windowTitle().toStdString();
+    delete w;
 }
 
 } // namespace
