@@ -68,14 +68,17 @@ def oatari_box_open():
     mouth = defs.linear("g-mouth", [(0, "#8a0000"), (1, "#2a0000")])
     streak = defs.linear("g-streak", [(0, "#ffffff"), (1, "#ffffff")])
     body = [rect(0, 0, 85, 55, "#000000"),
-            rect(0, 0, 85, 15, "#e00000"),
-            rect(2, 2, 81, 12, mouth),
-            path("M2.5,2.5 H82.5", stroke="#ff8080", sw=1, stroke_opacity=0.5),
-            rect(33.5, 0, 1, 4, streak, fill_opacity=0.35),
-            rect(51.5, 0, 1, 8, streak, fill_opacity=0.35),
-            _ball(defs, 34, 6.5, 3.6),
-            _ball(defs, 52, 10.5, 3.6),
-            rect(2, 15, 81, 1, "#400000")]
+            rect(0, 0, 85, 16, "#e00000"),
+            path("M0.5,0.5 H84.5", stroke="#ff8a8a", sw=1),
+            rect(2, 2, 81, 13, mouth),
+            rect(2, 2, 81, 2, "#000000", fill_opacity=0.45),
+            rect(2, 14, 81, 1, "#000000", fill_opacity=0.5),
+            rect(30.5, 0, 1, 4, streak, fill_opacity=0.3),
+            rect(31.5, 0, 1, 4, streak, fill_opacity=0.45),
+            rect(53.5, 0, 1, 7, streak, fill_opacity=0.3),
+            rect(54.5, 0, 1, 8, streak, fill_opacity=0.45),
+            _ball(defs, 31, 6, 4),
+            _ball(defs, 54, 10.5, 4)]
     return document(85, 55, defs, body, "open attacker: balls dropping in")
 
 
