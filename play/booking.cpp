@@ -142,18 +142,23 @@ void totalTheMoney(DayState& d, const ZenteiSettings& z) {
     d.syuusi = d.soukankingaku - d.sisyutugaku;
 }
 
+// The memos belong to the thread rather than to a model: each one only
+// says which text a value gives (see TextMemo).
+thread_local std::array<TextMemo, 11> hyoujiMemo;
+thread_local std::array<TextMemo, 3> jikanMemo;
+
 void showToday(const DayState& d, std::array<std::string, 11>& h) {
     const float values[11] = {d.kaitensuu,    d.atarisuu,      d.hatuatarisuu, d.hamarisuu,
                               d.maxhamari,    d.renchansuu,    d.maxrenchansuu, d.mochidamasuu,
                               d.kankingaku,   d.sisyutugaku,   d.syuusi};
-    for (int i = 0; i < 11; ++i) setPanelNumber(h[i], values[i]);
+    for (int i = 0; i < 11; ++i) setPanelNumber(h[i], values[i], hyoujiMemo[i]);
 }
 
 void showClock(DayState& d, std::array<std::string, 3>& jikan) {
     Keika_Jikan(d);
-    setPlainNumber(jikan[0], d.nissuu);
-    setPlainNumber(jikan[1], d.keikaji + 9.0f);
-    setPlainNumber(jikan[2], d.keikafun);
+    setPlainNumber(jikan[0], d.nissuu, jikanMemo[0]);
+    setPlainNumber(jikan[1], d.keikaji + 9.0f, jikanMemo[1]);
+    setPlainNumber(jikan[2], d.keikafun, jikanMemo[2]);
 }
 
 // The walk stops at the first box not to be shown and leaves the ones above

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/numeric.h"
+#include "core/failure.h"
 
 namespace {
 
@@ -11,7 +11,9 @@ namespace {
 // rounding the sum to single precision would lift a product just below a
 // whole number (r close to 1) into the next one, past the stated ranges.
 int16_t whole16(float product, int offset = 0) {
-    return toInt16(std::floor(static_cast<double>(product)) + offset);
+    const double w = std::floor(static_cast<double>(product)) + offset;
+    if (!(w >= -32768.0 && w <= 32767.0)) raiseFailure(kErrOverflow);
+    return static_cast<int16_t>(w);
 }
 
 // One uniform whole number from 4 to 29: the look of a normal jackpot, which
@@ -27,7 +29,7 @@ bool isJackpot(const FormDigiState& s, float K, RandomSource& random) {
     // Counting in tenths keeps a denominator with a fractional part exact:
     // 10 winning values out of 10 x K.
     const int16_t a = whole16(r * K * 10.0f, 1);
-    const int16_t y = toInt16(wholePart(static_cast<float>(a) / 10.0f + 0.9f));
+    const int16_t y = whole16(static_cast<float>(a) / 10.0f + 0.9f);
     return y == 1;
 }
 

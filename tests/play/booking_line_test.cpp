@@ -71,4 +71,29 @@ TEST(BookingTextTest, FastTextsMatchTheCommonFormatters) {
     }
 }
 
+TEST(BookingTextTest, MemoLeavesOnlyAnUnchangedTextAlone) {
+    TextMemo memo;
+    std::string box = "previous";
+    setPanelNumber(box, 1234, memo);
+    EXPECT_EQ(box, "1,234");
+    box = "x"; // another writer, such as Reset or a test
+    setPanelNumber(box, 1234, memo);
+    EXPECT_EQ(box, "1,234");
+    std::string other = "0";
+    setPanelNumber(other, 1234, memo); // a memo serves any box
+    EXPECT_EQ(other, "1,234");
+    setPanelNumber(box, -1234, memo);
+    EXPECT_EQ(box, "-1,234");
+    for (float v : {-1e12f, -1e12f, 3.0f}) { // a text too long to remember
+        setPanelNumber(box, v, memo);
+        EXPECT_EQ(box, formatNumber(v));
+    }
+    TextMemo plain;
+    std::string day = "9";
+    for (float v : {12.0f, 12.0f, 123456789.0f, 12.0f}) {
+        setPlainNumber(day, v, plain);
+        EXPECT_EQ(day, numberPlain(v));
+    }
+}
+
 } // namespace
