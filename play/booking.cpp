@@ -161,9 +161,10 @@ void showClock(DayState& d, std::array<std::string, 3>& jikan) {
     setPlainNumber(jikan[2], d.keikafun, jikanMemo[2]);
 }
 
-// The walk stops at the first box not to be shown and leaves the ones above
-// it alone: between two refreshes the held balls shrink by much less than a
-// box, and an exchange that empties them hides every box at once.
+// The walk stops at the first box not to be shown and leaves the boxes above
+// it as they are: at ordinary premises the held balls fall by far less than
+// a box in 20 spins, and an exchange that empties them hides every box at
+// once.
 void showBallBoxes(const DayState& d, std::array<bool, 41>& boxes) {
     const float n = wholePart((d.mochidamasuu + 500.0f) / kBoxBalls);
     for (int i = 1; i <= kBoxes; ++i) {
