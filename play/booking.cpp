@@ -25,12 +25,7 @@ void addJackpotLine(DayState& d, const SpinState& spin, ListControl& list) {
     d.atarisuu = d.atarisuu + 1;
     d.rirekikoumoku[0] = rirekiColumnNo(d.atarisuu);
     // The hour and minute are those before this spin's time is added.
-    Keika_Jikan(d);
-    d.rirekikoumoku[1] = rirekiColumnJi(d.keikaji);
-    d.rirekikoumoku[2] = rirekiColumnFun(d.keikafun);
-    d.atarikaiten[0] = d.soukaitensuu - d.atarikaiten[1];
-    d.atarikaiten[1] = d.soukaitensuu;
-    d.rirekikoumoku[3] = rirekiColumnKaiten(d.atarikaiten[0]);
+    rirekiClockColumns(d);
     d.rirekikoumoku[4] = rirekiColumnDigital(spin.atarizugara);
 
     list.add(rirekiLine(d.rirekikoumoku));

@@ -10,17 +10,6 @@
 
 namespace {
 
-// The closing record repeats the clock and the spins since the day's last
-// jackpot; the number and kind columns keep that jackpot's texts.
-void closingColumns(DayState& d) {
-    Keika_Jikan(d);
-    d.rirekikoumoku[1] = rirekiColumnJi(d.keikaji);
-    d.rirekikoumoku[2] = rirekiColumnFun(d.keikafun);
-    d.atarikaiten[0] = d.soukaitensuu - d.atarikaiten[1];
-    d.atarikaiten[1] = d.soukaitensuu;
-    d.rirekikoumoku[3] = rirekiColumnKaiten(d.atarikaiten[0]);
-}
-
 float limitedBalance(float syuusi) {
     if (syuusi > 100000.0f) return 100000.0f;
     if (syuusi < -100000.0f) return -100000.0f;
@@ -105,7 +94,9 @@ void Ruikei_Hyouji(FormDigiModel& m) {
 void Day_End(FormDigiModel& m) {
     DayState& d = m.s.day;
     TotalsState& t = m.s.totals;
-    closingColumns(d);
+    // The closing record repeats the clock and the spins since the day's last
+    // jackpot; the number and kind columns keep that jackpot's texts.
+    rirekiClockColumns(d);
     rireki_count(m, 1);
     t.rnobejikan += wholePart(d.keikabyou / 3600.0f * 10.0f + 0.5f) / 10.0f;
     storeDaySlot(m);

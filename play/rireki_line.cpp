@@ -46,3 +46,12 @@ void Keika_Jikan(DayState& d) {
     d.keikaji = wholePart(d.keikabyou / 60.0f / 60.0f);
     d.keikafun = wholePart((d.keikabyou / 60.0f / 60.0f - d.keikaji) * 60.0f);
 }
+
+void rirekiClockColumns(DayState& d) {
+    Keika_Jikan(d);
+    d.rirekikoumoku[1] = rirekiColumnJi(d.keikaji);
+    d.rirekikoumoku[2] = rirekiColumnFun(d.keikafun);
+    d.atarikaiten[0] = d.soukaitensuu - d.atarikaiten[1];
+    d.atarikaiten[1] = d.soukaitensuu;
+    d.rirekikoumoku[3] = rirekiColumnKaiten(d.atarikaiten[0]);
+}

@@ -26,3 +26,8 @@ std::string rirekiLine(const std::array<std::string, 5>& columns);
 // keikaji and keikafun from keikabyou: the whole hours since 9:00 and the
 // minutes past that hour, in single precision.
 void Keika_Jikan(DayState& d);
+
+// The clock columns (1, 2) and the spins since the day's last jackpot
+// (column 3), moving that jackpot's mark to now: shared by a jackpot's line
+// and the day's closing record.
+void rirekiClockColumns(DayState& d);
