@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -145,6 +148,32 @@ TEST_F(MainWindowTest, HelpWindowsOpenDuringARunWithoutStoppingIt) {
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << top->windowTitle().toStdString();
     delete w;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AnAcceptedPremisesOkShowsInTheNextStart) {
+    FormDigi w(random);
+    w.show();
+    w.menuItem("a2")->trigger();
+    QWidget* dialog = zenteifWindow();
+    ASSERT_NE(dialog, nullptr);
+    auto* limiter = dialog->findChild<QComboBox*>(QStringLiteral("entlimiter"));
+    auto* kakuritu = dialog->findChild<QComboBox*>(QStringLiteral("entkakuritu"));
+    ASSERT_TRUE(limiter && kakuritu);
+    limiter->setEditText(QStringLiteral("50"));
+    kakuritu->setEditText(QStringLiteral("99.9"));
+    dialog->findChild<QPushButton*>(QStringLiteral("okbutton"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(zenteifWindow(), nullptr);
+    w.menuItem("a3")->trigger();
+    EXPECT_EQ(w.model().s.controls.panels.zentei[0], "99.9");
+    EXPECT_EQ(w.model().s.controls.panels.zentei[2], "50");
+    EXPECT_EQ(static_cast<QLineEdit*>(w.control(QStringLiteral("zentei(2)")))->text(), QStringLiteral("50"));
+    w.menuItem("a4")->trigger();
+    Zentei = ZenteiSettings::defaults();
 }
 
 } // namespace
