@@ -94,6 +94,26 @@ TEST(EgaraSchedule, TheEightSchedules) {
     }
 }
 
+TEST(EgaraSchedule, PatternTwentyNineHoldsStripSixThirtyIsPlain) {
+    // With the centre flag clear, 29 is the last reach pattern and 30 the
+    // first plain one, in both modes.
+    const struct {
+        int16_t kakuhenflag, egarabangou;
+        Schedule expected;
+    } cases[] = {
+        {0, 29, {100, 125, 225, 227, 252, 277, 279}},
+        {0, 30, {100, 125, 150, 152, 177, 202, 204}},
+        {1, 29, {50, 52, 152, 154, 179, 204, 206}},
+        {1, 30, {50, 52, 54, 56, 58, 108, 110}},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random;
+        LayoutValues out;
+        setStopSchedule(out, c.kakuhenflag, c.egarabangou, false, false, random);
+        EXPECT_EQ(scheduleOf(out), c.expected) << c.kakuhenflag << " " << c.egarabangou;
+    }
+}
+
 TEST(EgaraSchedule, ReachActionBoundaries) {
     const struct {
         bool jackpot;
