@@ -46,6 +46,8 @@ void layoutMultiReachRow(EgaraLayout& out, int row, EgaraOutcome outcome, Random
     out.reachline2 = overlays.reachline2.index;
 
     if (outcome == EgaraOutcome::Miss) {
+        // A miss keeps every reach open, so its last suspense is the centre's
+        // stop whenever a reach runs through the centre.
         out.centreFlag = hasReachThroughCentre(place.reachLines);
     } else {
         const MultiReachAlternatives& alts =
