@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "ui/common/layout.h"
 #include "ui/premises/zenteif.h"
 
 namespace {
@@ -19,6 +20,9 @@ void showZenteif() {
         });
         openWindow = window;
         window->show();
+        // The Load centred the window before the platform had framed it;
+        // the frame is known once shown, so the whole window is centred now.
+        Frm_PlaceCentre(window);
         window->Picture1->setFocus();
     } else {
         openWindow->setWindowState(openWindow->windowState() & ~Qt::WindowMinimized);

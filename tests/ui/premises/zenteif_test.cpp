@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "core/screen_scale.h"
 #include "core/zentei_settings.h"
@@ -202,6 +203,25 @@ TEST_F(ZenteifTest, AtMostOneWindowAndShowingAgainKeepsItsTexts) {
     EXPECT_EQ(openDialogs(), 1);
     EXPECT_EQ(w->entkaiten->currentText(), "77");
     EXPECT_EQ(w->entkaiten->count(), 41);
+}
+
+void expectCentred(const QWidget* w) {
+    const QRect screen = w->screen()->geometry();
+    const QRect frame = w->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), screen.center().y(), 1);
+}
+
+TEST_F(ZenteifTest, CentredWhenLoadedButNotWhenOnlyBroughtForward) {
+    Zenteif* w = open();
+    expectCentred(w);
+    w->move(w->pos() + QPoint(41, 17));
+    const QPoint moved = w->pos();
+    EXPECT_EQ(open(), w);
+    EXPECT_EQ(w->pos(), moved) << "an open window stays where the user put it";
+    unloadZenteif();
+    settle();
+    expectCentred(open());
 }
 
 TEST_F(ZenteifTest, ClosingDiscardsTheWindowAndReopeningShowsTheDesignedTexts) {
