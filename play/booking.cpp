@@ -58,7 +58,8 @@ void bookChain(DayState& d, SpinState& spin) {
     if (d.renchansuu >= d.maxrenchansuu) d.maxrenchansuu = d.renchansuu;
 }
 
-// Whether the held balls stay held at a jackpot, and which tag hangs.
+// Whether the held balls stay held at a jackpot, and which tag hangs. Under
+// business form 2 the balls always stay held and the tags are left alone.
 void applyBusinessForm(DayState& d, const ZenteiSettings& z, std::array<bool, 2>& fuda) {
     const bool lucky = inLuckyTime(d, z);
     if (z.eigyo == 1) {
