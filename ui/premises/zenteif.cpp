@@ -1,12 +1,14 @@
 #include "ui/premises/zenteif.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLineEdit>
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
+#include <cmath>
 
 #include "core/zentei_settings.h"
 #include "ui/common/fonts.h"
@@ -104,6 +106,25 @@ void setBoxText(QComboBox* box, const QString& text) {
     box->lineEdit()->setCursorPosition(0);
 }
 
+// The box of a row lies over the end of its label. Where this system's face
+// sets a caption wider than the part the box leaves open (its glyphs run
+// wider than those the dialog was designed with), the letters are drawn a
+// little closer, so the caption shows whole at its size.
+void fitCaption(QLabel* label, int openWidth) {
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QString text = label->text();
+    const double room = openWidth - 2 * label->frameWidth();
+    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
+    if (excess > 0 && text.size() > 1) {
+        // The font keeps its spacing in 64ths of a pixel: round the closing
+        // up, so that the rounding never leaves the caption a hair too wide.
+        const double closer = std::ceil(excess / (text.size() - 1) * 64.0) / 64.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+    }
+    label->setFont(font);
+}
+
 QComboBox* makeCombo(QWidget* parent, const char* name, const char* text) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -196,6 +217,7 @@ void Zenteif::Form_Load() {
         const auto all = boxes();
         for (int i = 0; i < 10; ++i)
             Ctl_PlaceFontW(all[i], 10, kBoxPlaces[i].width, kBoxPlaces[i].left, kBoxPlaces[i].top);
+        for (int i = 0; i < 10; ++i) fitCaption(labelzentei[i], all[i]->x() - labelzentei[i]->x());
         Ctl_PlaceFont(okbutton, 14, 73, 33, 184, 344);
         fillLists();
     });

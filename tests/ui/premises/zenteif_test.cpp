@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -174,6 +175,22 @@ TEST_F(ZenteifTest, FontsFollowTheScreenScale) {
     EXPECT_EQ(w.okbutton->font().pointSizeF(), 11.0);
     EXPECT_EQ(w.enthakokisei->geometry().topLeft(), QPoint(176, 312));
     EXPECT_EQ(w.enthakokisei->width(), 81);
+}
+
+TEST_F(ZenteifTest, EveryCaptionShowsWholeLeftOfTheBoxThatCoversItsLabelsEnd) {
+    for (int16_t twips : {15, 12}) {
+        TwipsX = TwipsY = twips;
+        Zenteif w(&boxes);
+        const auto all = w.boxes();
+        for (int i = 0; i < 10; ++i) {
+            const QLabel* l = w.labelzentei[i];
+            const double open = all[i]->x() - l->x() - 2 * l->frameWidth();
+            EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), open)
+                << "row " << i << " at " << twips;
+            EXPECT_EQ(l->font().pointSizeF(), twips == 15 ? 10.0 : 8.0) << i;
+            EXPECT_EQ(l->width(), i == 7 || i == 8 ? 97 : i == 9 ? 145 : 153) << i;
+        }
+    }
 }
 
 TEST_F(ZenteifTest, FocusStartsOnThePictureAndGoesRoundInItsOrder) {
