@@ -104,13 +104,20 @@ TEST_F(ReachScene, ActionThreeTurnsAway) {
     EXPECT_FALSE(walk(300, 6));
 }
 
-TEST_F(ReachScene, ActionFourGlimpses) {
-    play(4);
-    EXPECT_FALSE(reach(251, 2).visible);
-    EXPECT_TRUE(reach(252, 2).visible);
-    EXPECT_TRUE(reach(301, 2).visible);
-    EXPECT_FALSE(reach(302, 2).visible);
-    EXPECT_FALSE(reach(351, 1).visible);
+TEST_F(ReachScene, ActionFourGlimpsesInEitherSet) {
+    for (int16_t kakuhen : {0, 1}) {
+        const int face = kakuhen ? 12 : 2, otherFace = kakuhen ? 2 : 12;
+        frames.clear();
+        h.s.anim.hendoucount = 0;
+        play(4, kakuhen);
+        EXPECT_FALSE(reach(251, face).visible);
+        EXPECT_TRUE(reach(252, face).visible);
+        EXPECT_TRUE(reach(301, face).visible);
+        EXPECT_FALSE(reach(302, face).visible);
+        EXPECT_FLOAT_EQ(reach(301, face).left, 10);
+        for (int i : {0, 1, 10, otherFace}) EXPECT_FALSE(reach(301, i).visible) << i;
+        EXPECT_FALSE(reach(351, 1).visible);
+    }
 }
 
 TEST_F(ReachScene, ActionFiveFliesByInEitherSetTwiceInARun) {

@@ -86,6 +86,29 @@ TEST(ReelAnimationOverlay, NoEarlyMarkUnlessBothCornersStopOnTheSeven) {
     }
 }
 
+// An overlay that is no longer set keeps its Top inside its strip: over a
+// window it stays until the next parking, on a scrolling strip it is carried
+// out of the window.
+TEST(ReelAnimationOverlay, OverlaysLeftAloneKeepTheirTopUntilParked) {
+    AnimHarness h;
+    LayoutValues l = diagonalReach();
+    l.reachline1 = {8, 4, 2, 3, 0, 0, 3, 2, 6}; // no phase uses overlay 5 on strip 8
+    h.start(l);
+    h.runTo(124);
+    const float lastRide = h.overlay(8, 5).top;
+    ASSERT_FLOAT_EQ(lastRide, -h.strip(8).top);
+    for (int n = 125; n < 150; ++n) {
+        h.tick();
+        EXPECT_FLOAT_EQ(h.overlay(8, 5).top, lastRide) << "tick " << n;
+        EXPECT_FLOAT_EQ(h.overlay(0, 5).top, 0) << "still over cell 0 at tick " << n;
+        EXPECT_FLOAT_EQ(h.overlay(1, 5).top, 0) << "still over cell 1 at tick " << n;
+    }
+    EXPECT_NE(h.overlay(8, 5).top, -h.strip(8).top) << "the strip has carried it away";
+    h.tick(); // 150
+    EXPECT_FLOAT_EQ(h.overlay(8, 5).top, parkedTop(8));
+    EXPECT_FLOAT_EQ(h.overlay(0, 5).top, parkedTop(0));
+}
+
 TEST(ReelAnimationOverlay, CurrentPhaseBlinksOffOneTickInTwenty) {
     AnimHarness h;
     const LayoutValues l = diagonalReach();
