@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "history_fixture.h"
+#include "play/day_end.h"
 #include "play/history_items.h"
 
 namespace {
@@ -231,4 +232,47 @@ TEST(CommandDisp, BeforeAWrapStopsAtTheFirstLaterDay) {
     f.m.s.rireki.RirekiLoop = 1;
     f.m.Command_Disp_Click();
     EXPECT_EQ(p.rireki2.lines.size(), 2u);
+}
+
+TEST(HistoryView, ADayEndWhileTheViewIsOpenKeepsTheShownDay) {
+    ModelFixture f;
+    auto& p = f.m.s.controls.panels;
+    f.m.e2_Show();
+    EXPECT_TRUE(p.ComboRireki.lines.empty()); // an empty table offers no day
+
+    // Day 1 ends without a jackpot: its closing record alone.
+    DayState& d = f.m.s.day;
+    d.nissuu = 1;
+    d.keikabyou = 36000;
+    d.soukaitensuu = d.kaitensuu = 1200;
+    d.syuusi = -40000;
+    Day_End(f.m);
+    EXPECT_EQ(p.ComboRireki.lines, std::vector<std::string>{"      1 "});
+
+    // Day 2 in progress: one jackpot so far, no closing line.
+    f.record(2, 3600, 500, "  1     9 :48     10　Ｆ   ");
+    p.ComboRirekiText = "      1 ";
+    f.m.Command_Disp_Click();
+    ASSERT_EQ(p.rireki2.lines.size(), 1u);
+    EXPECT_EQ(p.rireki2.lines[0], "END  19 :00   1200       ");
+    ASSERT_EQ(p.picgraph2.ops.size(), 3u); // one segment from 9:00 on the zero line
+    EXPECT_FLOAT_EQ(p.picgraph2.ops[2].x1, 0);
+    EXPECT_FLOAT_EQ(p.picgraph2.ops[2].y1, 100);
+    EXPECT_NEAR(p.picgraph2.ops[2].x2, 5200.0f / 15, 1e-3);
+    EXPECT_NEAR(p.picgraph2.ops[2].y2, 140, 1e-3);
+    p.ComboRirekiText = "2";
+    f.m.Command_Disp_Click();
+    EXPECT_EQ(p.rireki2.lines, std::vector<std::string>{"  1     9 :48     10　Ｆ   "});
+
+    // The day end rebuilds the chooser and empties its text; the shown
+    // list and graph stay. The day just begun is not offered yet.
+    const auto clears = p.picgraph2.clears;
+    d.keikabyou = 36000;
+    Day_End(f.m);
+    EXPECT_EQ(p.ComboRireki.lines, (std::vector<std::string>{"      1 ", "      2 "}));
+    EXPECT_EQ(p.ComboRirekiText, "");
+    EXPECT_EQ(p.rireki2.lines.size(), 1u);
+    EXPECT_EQ(p.picgraph2.clears, clears);
+    EXPECT_EQ(p.picgraph2.ops.size(), 3u);
+    EXPECT_TRUE(f.boxes.shown.empty());
 }
