@@ -1,6 +1,7 @@
 #include "ui/main/panels_view.h"
 
 #include <QLineEdit>
+#include <cmath>
 
 #include "core/screen_scale.h"
 #include "ui/common/controls.h"
@@ -100,11 +101,15 @@ void PanelsView::buildRireki(QWidget* client) {
 void PanelsView::buildRireki2(QWidget* client) {
     PicRireki2_ = box(client, QStringLiteral("PicRireki2"), kGrey, 163, 177, 152, 8);
     QWidget* in = PicRireki2_->inside();
-    // Fixed in twips and points, whatever the screen.
-    QLabel* hizuke = makeLabel(in, QStringLiteral("調査日"), designFont(kFacePGothic, 9.75), QColor(),
+    // Fixed in twips and points, whatever the screen: the twips are turned
+    // into the nearest whole pixels (645 twips at 12 per pixel give 54).
+    QLabel* hizuke = makeLabel(in, QStringLiteral("調査日"), designFont(kFacePGothic, 9.75), buttonFace(),
                                QColor(), true);
     hizuke->setObjectName(indexed("labelhizuke", 7));
-    hizuke->setGeometry(120 / TwipsX, 120 / TwipsY, 645 / TwipsX, 315 / TwipsY);
+    auto pixels = [](int twips, int16_t perPixel) {
+        return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+    };
+    hizuke->setGeometry(pixels(120, TwipsX), pixels(120, TwipsY), pixels(645, TwipsX), pixels(315, TwipsY));
     label(in, QStringLiteral("rirekimei2"), kListHeading, 8, 143, 17, 8, 32, buttonFace(), QColor(), true);
     ComboRireki_ = new QComboBox(in);
     ComboRireki_->setObjectName(QStringLiteral("ComboRireki"));

@@ -90,7 +90,8 @@ TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
     EXPECT_EQ(combo->width(), 65);
     // The one control fixed in twips and points.
     QWidget* hizuke = w.control(QStringLiteral("labelhizuke(7)"));
-    EXPECT_EQ(hizuke->geometry(), QRect(120 / twips, 120 / twips, 645 / twips, 315 / twips));
+    const QRect hizukePlace = twips == 15 ? QRect(8, 8, 43, 21) : QRect(10, 10, 54, 26);
+    EXPECT_EQ(hizuke->geometry(), hizukePlace);
     EXPECT_EQ(hizuke->font().pointSizeF(), 9.75);
 }
 
