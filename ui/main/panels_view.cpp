@@ -193,10 +193,11 @@ void PanelsView::buildHyouji(QWidget* client) {
           true, true);
     const char* captions[11] = {"回転数(通常)", "当り数", "初当り数", "はまり数", "最大はまり", "連荘数",
                                 "最大連荘数", "持ち玉数", "換金額", "支出額", "収支"};
-    for (int i = 0; i < 11; ++i) {
+    // Labels first: each 17-pixel row overlaps the next by one, and every
+    // text box lies over every label.
+    for (int i = 0; i < 11; ++i)
         label(in, indexed("hyoujimei", i), QString::fromUtf8(captions[i]), 8, 65, 17, 0, 16 + 16 * i, kWhite);
-        hyouji_[i] = textBox(in, indexed("hyouji", i), 70, 17, 64, 16 + 16 * i);
-    }
+    for (int i = 0; i < 11; ++i) hyouji_[i] = textBox(in, indexed("hyouji", i), 70, 17, 64, 16 + 16 * i);
 }
 
 void PanelsView::buildRuikei(QWidget* client) {
@@ -208,11 +209,13 @@ void PanelsView::buildRuikei(QWidget* client) {
     const char* captions[12] = {"延時間", "回転数(通常)", "当り数", "初当り数", "初当り確率", "最大はまり",
                                 "最大連荘数", "換金額", "支出額", "収支", "時給", "最大収支"};
     const QColor blue(0, 0, 255);
-    for (int i = 0; i < 12; ++i) {
-        const bool wide = i == 1;
-        QLabel* l = label(in, indexed("rhyoujimei", i), QString::fromUtf8(captions[i]), 8, wide ? 65 : 57, 17,
+    for (int i = 0; i < 12; ++i) { // labels first, under every text box
+        QLabel* l = label(in, indexed("rhyoujimei", i), QString::fromUtf8(captions[i]), 8, i == 1 ? 65 : 57, 17,
                           0, 16 + 16 * i, kWhite, i == 10 ? blue : QColor());
         if (i == 10) rhyoujimei10_ = l;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const bool wide = i == 1;
         rhyouji_[i] = textBox(in, indexed("rhyouji", i), wide ? 72 : 80, 17, wide ? 64 : 56, 16 + 16 * i);
     }
     picruikei_->hide();

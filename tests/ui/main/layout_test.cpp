@@ -107,3 +107,30 @@ TEST(MainLayout, TheLowerPanelsEndInsideTheClientArea) {
 }
 
 } // namespace
+
+namespace {
+
+// A label or an image is drawn under every other control that overlaps it:
+// among siblings, stacking follows the order of children().
+TEST(MainLayout, LabelsAndImagesLieUnderTheControlsThatOverlapThem) {
+    qtApp();
+    ScriptedRandom random;
+    FormDigi w(random);
+    for (QWidget* parent : w.centralWidget()->findChildren<QWidget*>()) {
+        QList<QWidget*> siblings;
+        for (QObject* o : parent->children())
+            if (o->isWidgetType()) siblings << static_cast<QWidget*>(o);
+        for (int i = 0; i < siblings.size(); ++i) {
+            auto* label = qobject_cast<QLabel*>(siblings[i]);
+            if (!label || label->objectName().isEmpty()) continue; // a picture box's own picture
+            for (int j = 0; j < i; ++j) {
+                QWidget* below = siblings[j];
+                if (qobject_cast<QLabel*>(below) || below->objectName().isEmpty()) continue;
+                EXPECT_FALSE(below->geometry().intersects(label->geometry()))
+                    << label->objectName().toStdString() << " over " << below->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
