@@ -1,5 +1,6 @@
 #include "ui/main/panels_view.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <cmath>
 
@@ -30,6 +31,27 @@ PictureBox* box(QWidget* parent, const QString& name, const QColor& back, int w,
     return b;
 }
 
+// The panels' captions are one line each, and the faces they are mapped to
+// run a little wider than the design's: a caption that would wrap onto a
+// second line that its label cannot show is drawn with its letters closer.
+// A label with room for more lines (the ball-box notice) wraps as designed.
+void keepOnOneLine(QLabel* l) {
+    const QFontMetricsF metrics(l->font());
+    if (l->height() >= 2 * metrics.lineSpacing()) return;
+    l->setWordWrap(false);
+    const QString text = l->text();
+    const int room = l->contentsRect().width();
+    if (text.isEmpty() || metrics.horizontalAdvance(text) <= room) return;
+    // The spacing follows every letter; the face rounds it, so it is
+    // tightened in 64ths of a pixel until the text fits.
+    QFont f = l->font();
+    for (int step = 1; step <= 256; ++step) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -step / 64.0);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= room) break;
+    }
+    l->setFont(f);
+}
+
 // A label placed with its font size scaled by the screen.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int size, int w, int h,
               int left, int top, const QColor& back = QColor(), const QColor& fore = QColor(),
@@ -37,6 +59,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int siz
     QLabel* l = makeLabel(parent, text, designFont(face, size), back, fore, border, centred);
     l->setObjectName(name);
     Ctl_PlaceFont(l, size, w, h, left, top);
+    keepOnOneLine(l);
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include "core/screen_scale.h"
@@ -131,6 +132,31 @@ TEST(MainLayout, LabelsAndImagesLieUnderTheControlsThatOverlapThem) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A caption whose label holds one line shows all of it on that line, also
+// where the mapped face runs wider than the design's ("+10万円" in 45 pixels).
+TEST_P(MainLayout, EveryOneLineCaptionFitsItsLabel) {
+    qtApp();
+    const int twips = GetParam();
+    overrideScreenTwips(twips);
+    ScriptedRandom random;
+    FormDigi w(random);
+    overrideScreenTwips(0);
+    int checked = 0;
+    for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) {
+        if (l->text().isEmpty()) continue; // an image
+        const QFontMetricsF metrics(l->font());
+        if (l->height() >= 2 * metrics.lineSpacing()) continue; // wraps by design
+        ++checked;
+        EXPECT_LE(metrics.horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->objectName().toStdString();
+    }
+    EXPECT_GT(checked, 40);
 }
 
 } // namespace
