@@ -73,7 +73,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly) {
     auto* box = new QLineEdit(parent);
     box->setFont(font);
     box->setFrame(false);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAlignment(Qt::AlignRight | Qt::AlignTop); // a multi-line box starts at its top
     box->setReadOnly(readOnly);
     box->setTextMargins(0, 0, 0, 0);
     QPalette p = box->palette();

@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "core/screen_scale.h"
 #include "support/qt_app.h"
+#include "ui/common/controls.h"
 #include "ui/common/layout.h"
 
 namespace {
@@ -60,6 +62,18 @@ TEST(FrmPlace, AWindowLargerThanTheScreenGetsNegativePlaces) {
     EXPECT_EQ(w.size(), QSize(screen.width() + 200, screen.height() + 100));
     EXPECT_LT(w.x(), 0);
     EXPECT_LT(w.y(), 0);
+}
+
+// A text box is a multi-line box showing one line: right-aligned from its
+// top, like the label beside it, white and without a frame.
+TEST(TextBox, ShowsItsLineRightAlignedFromTheTop) {
+    qtApp();
+    QWidget parent;
+    QLineEdit* box = makeTextBox(&parent, QFont(), true);
+    EXPECT_EQ(box->alignment(), Qt::AlignRight | Qt::AlignTop);
+    EXPECT_FALSE(box->hasFrame());
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
 } // namespace
