@@ -109,6 +109,69 @@ TEST_F(RunControl, ResetZeroesTheRunAndRewritesThePanels) {
     EXPECT_EQ(m.s.anim.hendoucount, 0);
 }
 
+TEST_F(RunControl, ResetLeavesWhatItDoesNotSetBack) {
+    m.a3_Start();
+    FormDigiState& st = m.s;
+    PanelControls& p = st.controls.panels;
+    st.spin.digijoutai = {1, Joutai_Kakutei};
+    st.spin.kakuhennokori = 2;
+    st.spin.egarabangou = 5;
+    st.anim.hendoucount = 40;
+    st.pens.graphnichi = 7;
+    st.pens.rgraphx1 = 300;
+    st.pens.graphx2 = 900;
+    st.layout.owaricount = 120;
+    st.controls.digi.MainDigi = "7 7 7";
+    st.controls.digi.Pichairetu[3].top = -40;
+    p.rhyouji10Color = colors::Red;
+    p.rireki2.add("kept");
+    p.ComboRireki.add("     1");
+    p.ComboRirekiText = "     1";
+    p.picgraph1.ops.push_back({GraphOp::Line, 0, 0, 9, 9, colors::Blue});
+    const auto zenteiPanel = p.zentei;
+    m.a4_Reset();
+    EXPECT_EQ(st.spin.digijoutai[0], 1);
+    EXPECT_EQ(st.spin.digijoutai[1], Joutai_Kakutei);
+    EXPECT_EQ(st.spin.kakuhennokori, 2);
+    EXPECT_EQ(st.spin.egarabangou, 5);
+    EXPECT_EQ(st.anim.hendoucount, 40);
+    EXPECT_EQ(st.pens.graphnichi, 7);
+    EXPECT_EQ(st.pens.rgraphx1, 300);
+    EXPECT_EQ(st.pens.graphx2, 0);
+    EXPECT_EQ(st.pens.graphy1, 0);
+    EXPECT_EQ(st.layout.owaricount, 120);
+    EXPECT_EQ(st.controls.digi.MainDigi, "7 7 7");
+    EXPECT_EQ(st.controls.digi.Pichairetu[3].top, -40);
+    EXPECT_EQ(p.rhyouji10Color, colors::Red);
+    EXPECT_EQ(p.rireki2.lines, std::vector<std::string>{"kept"});
+    EXPECT_EQ(p.zentei, zenteiPanel);
+    EXPECT_TRUE(p.PicTimeServiceVisible);
+    EXPECT_TRUE(p.PichakokiseiVisible);
+    EXPECT_EQ(zentei.timeservice, 2);
+    // The day chooser is emptied, list and text; the live graph is wiped.
+    EXPECT_TRUE(p.ComboRireki.lines.empty());
+    EXPECT_EQ(p.ComboRirekiText, "");
+    ASSERT_EQ(p.picgraph1.ops.size(), 2u);
+    EXPECT_EQ(p.picgraph1.ops[0].kind, GraphOp::FilledBox);
+}
+
+TEST_F(RunControl, StartLeavesThePanelsListGraphAndReelsAsTheyWere) {
+    PanelControls& p = m.s.controls.panels;
+    p.jikan = {"3", "12", "5"};
+    p.hyouji.fill("7");
+    p.rireki.add("line");
+    m.s.controls.digi.MainDigi = "7 7 7";
+    m.s.controls.digi.Pichairetu[0].top = -40;
+    const uint64_t clears = p.picgraph1.clears;
+    m.a3_Start();
+    EXPECT_EQ(p.jikan, (std::array<std::string, 3>{"3", "12", "5"}));
+    EXPECT_EQ(p.hyouji[10], "7");
+    EXPECT_EQ(p.rireki.lines.size(), 1u);
+    EXPECT_EQ(p.picgraph1.clears, clears);
+    EXPECT_EQ(m.s.controls.digi.MainDigi, "7 7 7");
+    EXPECT_EQ(m.s.controls.digi.Pichairetu[0].top, -40);
+}
+
 TEST_F(RunControl, QuitAsksWithNoAsTheDefault) {
     boxes.reply = MbResult::No;
     EXPECT_FALSE(m.a5_Quit());
