@@ -173,5 +173,7 @@ int runTarvix(QApplication& app) {
     app.setQuitOnLastWindowClosed(true);
     FormDigi window(programRandom());
     window.show();
+    // The Load centred the window before the platform had framed it.
+    Frm_PlaceCentre(&window);
     return app.exec();
 }
