@@ -1,6 +1,8 @@
 #include "ui/common/controls.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -82,4 +84,22 @@ QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly) {
     box->setPalette(p);
     if (readOnly) box->setFocusPolicy(Qt::NoFocus);
     return box;
+}
+
+void fitTextWidth(QLabel* label, double room) {
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QString text = label->text();
+    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
+    if (excess > 0 && text.size() > 1) {
+        // The face rounds the spacing it applies to each letter, so the
+        // spacing is tightened further in 64ths of a pixel until it fits.
+        double closer = std::ceil(excess / (text.size() - 1) * 64.0) / 64.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        for (int i = 0; i < 64 && QFontMetricsF(font).horizontalAdvance(text) > room; ++i) {
+            closer += 1.0 / 64.0;
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        }
+    }
+    label->setFont(font);
 }

@@ -37,5 +37,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font,
                   const QColor& back = QColor(), const QColor& fore = QColor(),
                   bool border = false, bool centred = false);
 
+// Where this system's face sets a label's text wider than `room` pixels
+// (its glyphs run wider than the design's), draws the letters a little
+// closer, so the text shows whole at its size.
+void fitTextWidth(QLabel* label, double room);
+
 // A multi-line text box showing one right-aligned line, white, no border.
 QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly = true);

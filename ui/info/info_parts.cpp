@@ -43,14 +43,7 @@ QLabel* newLine(QWidget* parent, const QString& name, const char* text, const QS
 
 void placeLine(QLabel* label, int size, int width, int height, int left, int top) {
     Ctl_PlaceFont(label, size, width, height, left, top);
-    QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const QString text = label->text();
-    const double excess = QFontMetricsF(font).horizontalAdvance(text) - width;
-    if (excess > 0 && text.size() > 1) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -excess / (text.size() - 1));
-        label->setFont(font);
-    }
+    fitTextWidth(label, width);
 }
 
 QPushButton* newOkButton(QWidget* parent, QWidget* window, const QString& name, const char* caption,

@@ -39,17 +39,7 @@ void keepOnOneLine(QLabel* l) {
     const QFontMetricsF metrics(l->font());
     if (l->height() >= 2 * metrics.lineSpacing()) return;
     l->setWordWrap(false);
-    const QString text = l->text();
-    const int room = l->contentsRect().width();
-    if (text.isEmpty() || metrics.horizontalAdvance(text) <= room) return;
-    // The spacing follows every letter; the face rounds it, so it is
-    // tightened in 64ths of a pixel until the text fits.
-    QFont f = l->font();
-    for (int step = 1; step <= 256; ++step) {
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -step / 64.0);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= room) break;
-    }
-    l->setFont(f);
+    fitTextWidth(l, l->contentsRect().width());
 }
 
 // A label placed with its font size scaled by the screen.

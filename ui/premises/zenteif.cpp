@@ -111,18 +111,7 @@ void setBoxText(QComboBox* box, const QString& text) {
 // wider than those the dialog was designed with), the letters are drawn a
 // little closer, so the caption shows whole at its size.
 void fitCaption(QLabel* label, int openWidth) {
-    QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const QString text = label->text();
-    const double room = openWidth - 2 * label->frameWidth();
-    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
-    if (excess > 0 && text.size() > 1) {
-        // The font keeps its spacing in 64ths of a pixel: round the closing
-        // up, so that the rounding never leaves the caption a hair too wide.
-        const double closer = std::ceil(excess / (text.size() - 1) * 64.0) / 64.0;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
-    }
-    label->setFont(font);
+    fitTextWidth(label, openWidth - 2 * label->frameWidth());
 }
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const char* text) {
