@@ -47,6 +47,11 @@ struct ReentryCase {
     float after;    // Left after it
 };
 
+// Names the case in test listings.
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.twips << " twips, left " << c.before << ", r " << c.r;
+}
+
 class SensyuReentry : public ::testing::TestWithParam<ReentryCase> {};
 
 TEST_P(SensyuReentry, ACyclistBelowTheThresholdReentersAtOnce) {
