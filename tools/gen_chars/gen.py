@@ -29,7 +29,7 @@ def flyer(pal):
          limb([(27.4, 19.8), (36.6, 22.6), (42.6, 21.6)], SUIT, 2.8),
          circle(44, 21.2, 2.6, WHITE), path("M43.6,19.4 Q45,18.9 45.9,20.2", "none", 0.6),
          head_at(head_side(pal, costume=True), 36, 12.6, 0.74)]
-    return svg(54, 32, None, "".join(o), SKIN_GRAD)
+    return "".join(o)
 
 
 def face(pal):
@@ -45,7 +45,7 @@ def face(pal):
               "Q34.8,24 32.4,23.8 Q30.2,23.2 30.4,20.4 Z", SKIN, 0.9),
          path("M27.4,12.2 Q28,10.2 29.4,9.4", "none", 0.9),
          path("M31,8.6 Q33.2,7.6 35.2,8.6", "none", 0.9)]
-    return svg(39, 68, None, "".join(o), SKIN_GRAD)
+    return "".join(o)
 
 
 def seven(x, y, s):
@@ -84,8 +84,12 @@ def jump(pal):
     return "".join(o)
 
 
-def pose_svg(bg, content):
-    return svg(39, 68, bg, content, SKIN_GRAD)
+def character(pal):
+    """The reach character's pictures as (name, number, width, height, drawing), numbered within a set."""
+    poses = [side(pal, 0), side(pal, 1), front(pal), costume(pal, False), costume(pal, True),
+             back(pal, True), back(pal, False)]
+    out = [("walk", i, 39, 68, p) for i, p in enumerate(poses)]
+    return out + [("reach_fly", 0, 54, 32, flyer(pal)), ("reach_face", 2, 39, 68, face(pal))]
 
 
 def write(name, text):
@@ -94,13 +98,12 @@ def write(name, text):
 
 
 def main():
-    for base, pal, bg in ((0, NORMAL, LIGHT), (10, KAKUHEN, PALE)):
-        poses = [side(pal, 0), side(pal, 1), front(pal), costume(pal, False), costume(pal, True),
-                 back(pal, True), back(pal, False)]
-        for i, p in enumerate(poses):
-            write("walk_%d" % (base + i), pose_svg(bg, p))
-        write("reach_fly_%d" % base, flyer(pal).replace('fill="None"', 'fill="%s"' % bg))
-        write("reach_face_%d" % (base + 2), face(pal).replace('fill="None"', 'fill="%s"' % bg))
+    # The probability-change set is told apart only by its paler background,
+    # so both sets come from one drawing.
+    drawn = character(NORMAL)
+    for base, bg in ((0, LIGHT), (10, PALE)):
+        for name, i, w, h, body in drawn:
+            write("%s_%d" % (name, base + i), svg(w, h, bg, body, SKIN_GRAD))
     write("oatari", oatari(NORMAL))
 
 

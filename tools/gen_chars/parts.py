@@ -23,7 +23,6 @@ class Pal:
 
 
 NORMAL = Pal("#e8352f", "#b3202a", "#ff7a66", "#e8352f")
-KAKUHEN = Pal("#d62f97", "#9c1f73", "#ff78c6", "#d62f97")
 
 
 def f(v):

@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,27 +94,72 @@ INSTANTIATE_TEST_SUITE_P(ReachAndJackpot, CharPictureTest, ::testing::ValuesIn(c
                              return info.param.name;
                          });
 
-// The probability-change set is the same character told apart by its colours:
-// every pose differs from its normal twin beyond the background.
-TEST(CharPictureSets, ProbabilityChangeSetDiffersFromTheNormalSet) {
-    qtApp();
-    const char* pairs[][2] = {{"walk_0", "walk_10"}, {"walk_1", "walk_11"}, {"walk_2", "walk_12"},
-                              {"walk_3", "walk_13"}, {"walk_4", "walk_14"}, {"walk_5", "walk_15"},
-                              {"walk_6", "walk_16"}, {"reach_fly_0", "reach_fly_10"},
-                              {"reach_face_2", "reach_face_12"}};
-    for (const auto& pair : pairs) {
-        const QImage a = Picture(QString::fromLatin1(pair[0])).toImage();
-        const QImage b = Picture(QString::fromLatin1(pair[1])).toImage();
-        ASSERT_EQ(a.width(), b.width()) << pair[0];
-        ASSERT_EQ(a.height(), b.height()) << pair[0];
-        int differentInk = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
-                if (ca != kLightCyan && cb != kPaleCyan && ca != cb) ++differentInk;
-            }
-        EXPECT_GT(differentInk, 20) << pair[0] << " and " << pair[1];
-    }
+// The probability-change set is the normal set's drawings on a paler
+// background. Each pixel of both is then one ink mixed with the background by
+// one coverage c: normal = c*ink + (1-c)*light, pale = c*ink + (1-c)*pale.
+// The two cyans differ only in red, so green and blue must match, the red
+// difference gives the background's share 1-c, and the ink that this share
+// leaves must have every channel within 0..255. Where either picture shows
+// its bare background the other shows its own.
+struct SetPair {
+    const char* normal;
+    const char* kakuhen;
+};
+
+void PrintTo(const SetPair& p, std::ostream* os) { *os << p.normal << "/" << p.kakuhen; }
+
+int channelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
+
+// How many colour steps the pair lies off the nearest same-ink mix.
+double offTheMix(QRgb a, QRgb b) {
+    const QRgb bgA = kLightCyan.rgb(), bgB = kPaleCyan.rgb();
+    if (a == bgA || b == bgB)
+        return std::max(channelDistance(a, bgA), channelDistance(b, bgB));
+    const double span = kPaleCyan.red() - kLightCyan.red();
+    const int dr = qRed(b) - qRed(a);
+    const double share = std::clamp(dr / span, 0.0, 1.0);
+    double off = std::max({std::abs(dr - share * span), double(std::abs(qGreen(b) - qGreen(a))),
+                           double(std::abs(qBlue(b) - qBlue(a)))});
+    const int values[] = {qRed(a), qGreen(a), qBlue(a)};
+    const int backs[] = {qRed(bgA), qGreen(bgA), qBlue(bgA)};
+    for (int c = 0; c < 3; ++c) {
+        const double low = backs[c] * share, high = low + 255.0 * (1.0 - share);
+        off = std::max({off, low - values[c], values[c] - high});
+    }
+    return off;
+}
+
+class CharPictureSetTest : public ::testing::TestWithParam<SetPair> {
+protected:
+    void SetUp() override { qtApp(); }
+};
+
+TEST_P(CharPictureSetTest, ProbabilityChangeSetIsTheNormalDrawingOnPaleCyan) {
+    const SetPair& p = GetParam();
+    const QImage a = Picture(QString::fromLatin1(p.normal)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = Picture(QString::fromLatin1(p.kakuhen)).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(a.size(), b.size());
+    double worst = 0;
+    QPoint at;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const double off = offTheMix(a.pixel(x, y), b.pixel(x, y));
+            if (off > worst) worst = off, at = QPoint(x, y);
+        }
+    EXPECT_LE(worst, 2.0) << p.kakuhen << " strays from " << p.normal << " at " << at.x() << "," << at.y() << ": "
+                          << std::hex << a.pixel(at) << " and " << b.pixel(at);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReachSets, CharPictureSetTest,
+                         ::testing::Values(SetPair{"walk_0", "walk_10"}, SetPair{"walk_1", "walk_11"},
+                                           SetPair{"walk_2", "walk_12"}, SetPair{"walk_3", "walk_13"},
+                                           SetPair{"walk_4", "walk_14"}, SetPair{"walk_5", "walk_15"},
+                                           SetPair{"walk_6", "walk_16"}, SetPair{"reach_fly_0", "reach_fly_10"},
+                                           SetPair{"reach_face_2", "reach_face_12"}),
+                         [](const ::testing::TestParamInfo<SetPair>& info) {
+                             return std::string(info.param.kakuhen);
+                         });
 
 } // namespace
