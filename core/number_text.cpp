@@ -1,17 +1,56 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The digits of x rounded to `digits` significant digits and the power of ten
+// of the first one: 331.5 -> "3315000", 2.
+struct Significand {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Significand significand(double x, int digits) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                                   digits - 1).ptr;
+    Significand s;
+    const char* p = buf;
+    if (*p == '-') {
+        s.negative = true;
+        ++p;
+    }
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') s.digits += *p;
+    if (p < end) {
+        ++p; // past the 'e'
+        const bool minus = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        std::from_chars(p, end, s.exponent);
+        if (minus) s.exponent = -s.exponent;
+    }
+    return s;
+}
+
+} // namespace
+
 std::string numberPlain(double x, int digits) {
     if (x == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
-    std::string s = buf;
-    // %G keeps an exponent for very large or small values; the mantissa of
-    // a fixed-point text never carries trailing zeros.
-    return s;
+    if (!std::isfinite(x)) return x > 0 ? "inf" : x < 0 ? "-inf" : "nan";
+    Significand s = significand(x, digits);
+    while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+    const int n = static_cast<int>(s.digits.size());
+    const int e = s.exponent;
+    std::string out;
+    if (e < 0) out = "0." + std::string(-e - 1, '0') + s.digits;
+    else if (e + 1 >= n) out = s.digits + std::string(e + 1 - n, '0');
+    else out = s.digits.substr(0, e + 1) + "." + s.digits.substr(e + 1);
+    return s.negative ? "-" + out : out;
 }
 
 std::string numberPlain(float x) { return numberPlain(static_cast<double>(x), 7); }

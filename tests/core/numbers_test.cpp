@@ -43,6 +43,18 @@ TEST(NumberText, PlainAndWithBlank) {
     EXPECT_EQ(numberWithBlank(0), " 0");
 }
 
+TEST(NumberText, PlainIsDecimalWithUpToSevenSignificantDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {0.00001f, "0.00001"},     {1e-7f, "0.0000001"},     {1e-10f, "0.0000000001"},
+        {0.1234567f, "0.1234567"}, {1.2345678f, "1.234568"}, {0.5f, "0.5"},
+        {331.5f, "331.5"},         {2.27f, "2.27"},           {1000.0f, "1000"},
+        {9999999.0f, "9999999"},   {12345678.0f, "12345680"}, {99999999.0f, "100000000"},
+        {-0.00025f, "-0.00025"},   {-2.5f, "-2.5"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(numberPlain(value), text) << value;
+    EXPECT_EQ(numberWithBlank(0.00001), " 0.00001");
+}
+
 TEST(NumberText, LeadingNumberAndNumberTest) {
     const std::tuple<const char*, double, bool> cases[] = {
         {" 4.00", 4.0, true}, {"4.01", 4.01, true}, {"12abc", 12, false}, {"", 0, false},

@@ -46,6 +46,16 @@ TEST_F(RunControl, StartShowsLimitsAsTheirWords) {
     }
 }
 
+TEST_F(RunControl, StartWritesTinyAndLargePremisesInDecimal) {
+    zentei.kakuritu = 0.00001f;
+    zentei.kakuhenritu = 1e-7f;
+    zentei.giveup = 9999998;
+    m.a3_Start();
+    EXPECT_EQ(panels().zentei[0], "0.00001");
+    EXPECT_EQ(panels().zentei[1], "0.0000001");
+    EXPECT_EQ(panels().zentei[6], "9999998");
+}
+
 TEST_F(RunControl, BusinessFormTwoTurnsTheLuckyTimeOffInTheRecord) {
     zentei.eigyo = 2;
     zentei.timeservice = 3;
