@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -66,9 +64,10 @@ std::string formatNumber(double x) {
     double r = std::round(x); // halves away from zero
     if (r == 0) r = 0;        // no "-0"
     const bool negative = r < 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(r));
-    std::string digits = buf;
+    char buf[400];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, 0).ptr;
+    const std::string digits(buf, end);
     std::string out;
     const int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
@@ -79,7 +78,26 @@ std::string formatNumber(double x) {
 }
 
 namespace {
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The value of a plain decimal number with an optional sign, always with the
+// point as its decimal mark, whatever the user's locale. Without an exponent
+// only a nonzero whole part can be too large for a double.
+double decimalValue(const std::string& num) {
+    const char* b = num.data();
+    const char* e = b + num.size();
+    const bool negative = *b == '-';
+    if (*b == '-' || *b == '+') ++b;
+    double v = 0;
+    if (std::from_chars(b, e, v).ec == std::errc::result_out_of_range) {
+        const char* p = b;
+        while (p < e && (*p == '0')) ++p;
+        v = p < e && *p != '.' ? HUGE_VAL : 0.0;
+    }
+    return negative ? -v : v;
+}
+
 } // namespace
 
 double leadingNumber(const std::string& text) {
@@ -103,7 +121,7 @@ double leadingNumber(const std::string& text) {
         }
     }
     if (!digits) return 0.0;
-    return std::strtod(num.c_str(), nullptr);
+    return decimalValue(num);
 }
 
 bool isNumberText(const std::string& text) {

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+// Every number is written and read with the point as its decimal mark (and
+// the display pattern groups with commas), whatever locale the desktop gives
+// the program.
+
 // A number in decimal with one leading blank when it is not negative
 // (" 6", "-3", " 331.5").
 std::string numberWithBlank(double x);
