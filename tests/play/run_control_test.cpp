@@ -182,6 +182,41 @@ TEST_F(RunControl, StartLeavesThePanelsListGraphAndReelsAsTheyWere) {
     EXPECT_EQ(m.s.controls.digi.Pichairetu[0].top, -40);
 }
 
+TEST_F(RunControl, ResetBetweenTheWinningDigitsAndTheResultClosesTheAttacker) {
+    const auto& digi = m.s.controls.digi;
+    int openOnAMiss = 0; // ticks of misses that show the open attacker
+    // Plays one animated spin; false when `until` stopped it before its end.
+    auto animate = [&](bool (*until)(const DigiControls&)) {
+        m.Timer1_Timer(0);
+        while (m.s.spin.digijoutai[1] == Joutai_Hendou) {
+            m.Timer2_Timer(0);
+            if (digi.PicOatariBoxVisible[1] && m.s.spin.oatariflag == 0) ++openOnAMiss;
+            if (until(digi)) return false;
+        }
+        m.Timer3_Timer(0);
+        return true;
+    };
+    auto attackerOpen = [](const DigiControls& d) { return d.PicOatariBoxVisible[1]; };
+    auto never = [](const DigiControls&) { return false; };
+
+    m.a3_Start();
+    random.setFallback(0.0f); // every draw a jackpot
+    ASSERT_FALSE(animate(attackerOpen));
+    ASSERT_FALSE(digi.PicOatariVisible);
+    m.a4_Reset();
+    EXPECT_FALSE(digi.PicOatariBoxVisible[1]);
+    EXPECT_TRUE(digi.PicOatariBoxVisible[0]);
+
+    m.a3_Start();
+    random.setFallback(0.5f); // misses
+    for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(animate(never));
+    EXPECT_EQ(openOnAMiss, 0);
+    random.setFallback(0.0f);
+    ASSERT_TRUE(animate(never));
+    EXPECT_TRUE(digi.PicOatariBoxVisible[1]);
+    EXPECT_TRUE(digi.PicOatariVisible);
+}
+
 TEST_F(RunControl, QuitAsksWithNoAsTheDefault) {
     boxes.reply = MbResult::No;
     EXPECT_FALSE(m.a5_Quit());
