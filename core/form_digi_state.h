@@ -7,7 +7,8 @@
 #include "core/controls.h"
 
 // The main window's variables, grouped by what they describe. Reals are
-// single precision, integers 16-bit; all start at 0 when the window loads.
+// single precision, integers 16-bit, except the cumulative totals; all start
+// at 0 when the window loads.
 
 enum Joutai : int16_t { Joutai_Taiki = 0, Joutai_Hendou = 1, Joutai_Kakutei = 2 };
 
@@ -32,12 +33,18 @@ struct DayState {
     std::array<std::string, 5> rirekikoumoku; // columns of the jackpot-list line
 };
 
-// The totals up to the day before and the 30-day cycle.
+// The totals up to the day before and the 30-day cycle. A long run adds up
+// far more spins and yen than a single-precision real holds exactly, so the
+// sums are double precision, where whole yen and spins stay whole, and the
+// hours are counted in whole tenths.
 struct TotalsState {
-    float rnobejikan = 0, rkaitensuu = 0, ratarisuu = 0, rhatuatarisuu = 0;
-    float rmaxhamari = 0, rmaxrenchansuu = 0, rkankingaku = 0, rsisyutugaku = 0;
-    float rsyuusi = 0, rmaxsyuusi = 0;
+    int64_t rnobejikanTenths = 0; // play hours of the finished days, in tenths
+    double rkaitensuu = 0, ratarisuu = 0, rhatuatarisuu = 0;
+    double rmaxhamari = 0, rmaxrenchansuu = 0, rkankingaku = 0, rsisyutugaku = 0;
+    double rsyuusi = 0, rmaxsyuusi = 0;
     std::array<float, 31> nichibetusyuusi{};
+
+    double rnobejikan() const { return static_cast<double>(rnobejikanTenths) / 10.0; }
 };
 
 // Pen points of the two graphs, in twips.

@@ -1,5 +1,7 @@
 #include "play/day_end.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "play/form_digi_model.h"
@@ -68,8 +70,13 @@ void clearTagsAndBoxes(FormDigiModel& m) {
 }
 
 // A quotient shown in the panel, "0" while its divisor is 0.
-std::string quotientText(float a, float b) {
-    return b == 0 ? std::string("0") : formatNumber(wholePart(a / b + 0.5f));
+std::string quotientText(double a, double b) {
+    return b == 0 ? std::string("0") : formatNumber(std::floor(a / b + 0.5));
+}
+
+// The day's play time in whole tenths of an hour, halves rounded up.
+int64_t dayTenths(float keikabyou) {
+    return static_cast<int64_t>(wholePart(keikabyou / 3600.0f * 10.0f + 0.5f));
 }
 
 } // namespace
@@ -77,7 +84,7 @@ std::string quotientText(float a, float b) {
 void Ruikei_Hyouji(FormDigiModel& m) {
     const TotalsState& t = m.s.totals;
     auto& r = m.s.controls.panels.rhyouji;
-    r[0] = formatNumber(t.rnobejikan);
+    r[0] = formatNumber(t.rnobejikan());
     r[1] = formatNumber(t.rkaitensuu);
     r[2] = formatNumber(t.ratarisuu);
     r[3] = formatNumber(t.rhatuatarisuu);
@@ -87,7 +94,7 @@ void Ruikei_Hyouji(FormDigiModel& m) {
     r[7] = formatNumber(t.rkankingaku);
     r[8] = formatNumber(t.rsisyutugaku);
     r[9] = formatNumber(t.rsyuusi);
-    r[10] = quotientText(t.rsyuusi, t.rnobejikan);
+    r[10] = quotientText(t.rsyuusi, t.rnobejikan());
     r[11] = formatNumber(t.rmaxsyuusi);
 }
 
@@ -98,7 +105,7 @@ void Day_End(FormDigiModel& m) {
     // jackpot; the number and kind columns keep that jackpot's texts.
     rirekiClockColumns(d);
     rireki_count(m, 1);
-    t.rnobejikan += wholePart(d.keikabyou / 3600.0f * 10.0f + 0.5f) / 10.0f;
+    t.rnobejikanTenths += dayTenths(d.keikabyou);
     storeDaySlot(m);
     d.nissuu += 1;
     addDayToTotals(m);

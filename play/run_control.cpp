@@ -122,6 +122,10 @@ void FormDigiModel::a4_Reset() {
         c.panels.imgdorubakoVisible.fill(false);
         c.panels.rireki.clear();
         Graph_Clear(c.panels.picgraph1);
+        // A Reset between a jackpot's digits and its result would otherwise
+        // leave the attacker open, since only the jackpot picture's clearing
+        // closes it; no jackpot is going on after a Reset.
+        c.digi.PicOatariBoxVisible[1] = false;
     });
 }
 

@@ -3,7 +3,7 @@
 # Debian 12. Does nothing for packages already present.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6-dev fonts-ipafont
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "sim/lottery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/failure.h"
@@ -45,7 +46,9 @@ void drawJackpotKind(FormDigiState& s, const ZenteiSettings& z, RandomSource& ra
     // probability-change chain counts against the limiter.
     const float n = s.day.kakuhenflag == 1 ? s.day.renchansuu : 0.0f;
     if (n >= z.limiter - 2.0f) {
-        spin.atarizugara = whole16(random.next() * (H - 1.0f), 2);
+        // A ratio below 1 takes the spread under kind 2; a forced jackpot must
+        // never become the probability change that the limiter keeps out.
+        spin.atarizugara = std::max<int16_t>(2, whole16(random.next() * (H - 1.0f), 2));
         lowerGuarantee(spin);
         spin.egarabangou = normalPattern(random);
         return;

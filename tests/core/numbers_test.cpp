@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "core/text.h"
 #include "core/zentei_settings.h"
+#include "support/comma_locale.h"
 
 TEST(ZenteiSettings, DefaultsAreExact) {
     const ZenteiSettings z = ZenteiSettings::defaults();
@@ -43,6 +47,18 @@ TEST(NumberText, PlainAndWithBlank) {
     EXPECT_EQ(numberWithBlank(0), " 0");
 }
 
+TEST(NumberText, PlainIsDecimalWithUpToSevenSignificantDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {0.00001f, "0.00001"},     {1e-7f, "0.0000001"},     {1e-10f, "0.0000000001"},
+        {0.1234567f, "0.1234567"}, {1.2345678f, "1.234568"}, {0.5f, "0.5"},
+        {331.5f, "331.5"},         {2.27f, "2.27"},           {1000.0f, "1000"},
+        {9999999.0f, "9999999"},   {12345678.0f, "12345680"}, {99999999.0f, "100000000"},
+        {-0.00025f, "-0.00025"},   {-2.5f, "-2.5"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(numberPlain(value), text) << value;
+    EXPECT_EQ(numberWithBlank(0.00001), " 0.00001");
+}
+
 TEST(NumberText, LeadingNumberAndNumberTest) {
     const std::tuple<const char*, double, bool> cases[] = {
         {" 4.00", 4.0, true}, {"4.01", 4.01, true}, {"12abc", 12, false}, {"", 0, false},
@@ -54,6 +70,39 @@ TEST(NumberText, LeadingNumberAndNumberTest) {
         EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
         EXPECT_EQ(isNumberText(text), isNumber) << text;
     }
+    // Beyond a double: infinity, which the premises report as failure 6;
+    // below its least value: 0.
+    EXPECT_EQ(leadingNumber(std::string(400, '9')), HUGE_VAL);
+    EXPECT_EQ(leadingNumber("-" + std::string(400, '9') + ".5"), -HUGE_VAL);
+    EXPECT_EQ(leadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+namespace {
+
+// Every text that the number helpers write or read for a set of values
+// typical of the premises, the panels and the lists.
+std::vector<std::string> numberTexts() {
+    std::vector<std::string> out;
+    for (double v : {331.5, 2.27, 0.5, -2.5, 0.00001, 1234567.5, -30000.0}) {
+        out.push_back(numberPlain(static_cast<float>(v)));
+        out.push_back(numberWithBlank(v));
+        out.push_back(formatNumber(v));
+    }
+    for (const char* text : {"  331.5", " 2.27", " 4.00", "-3.5", ".5", "12.5abc", "3,5"})
+        out.push_back(numberPlain(leadingNumber(text), 15));
+    out.push_back(errorHyoujiText(Failure(6, "tarvix", "オーバーフローしました。"), ErrorForm::Timer));
+    return out;
+}
+
+} // namespace
+
+TEST(NumberText, WrittenAndReadWithThePointUnderACommaLocale) {
+    const std::vector<std::string> inC = numberTexts();
+    CommaLocale comma;
+    if (!comma.ready()) GTEST_SKIP() << comma.why;
+    EXPECT_EQ(numberTexts(), inC);
+    EXPECT_EQ(numberPlain(2.27f), "2.27");
+    EXPECT_EQ(leadingNumber(" 2.27"), 2.27);
 }
 
 TEST(Numeric, SixteenBitAssignmentRoundsHalfToEvenAndOverflows) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/zentei_input.h"
+#include "support/comma_locale.h"
 #include "support/recording_boxes.h"
 
 namespace {
@@ -303,4 +304,22 @@ TEST(ZenteiChecks, RandomTextsNeverEscapeAndStoreOnlyWithoutMessages) {
     // The generator reaches both outcomes and the trapped failure.
     EXPECT_GT(storedCount, 0);
     EXPECT_GT(overflowCount, 0);
+}
+
+TEST(ZenteiReading, UnderACommaLocaleOkStoresFractionsAndACommaIsNoPoint) {
+    CommaLocale comma;
+    if (!comma.ready()) GTEST_SKIP() << comma.why;
+    ZenteiSettings record;
+    RecordingBoxes boxes;
+    ZenteiInput input(record, boxes);
+    ZenteiTexts texts = designedTexts();
+    ASSERT_TRUE(input.okbutton_Click(texts));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(record.kakuritu, 331.5f);
+    EXPECT_EQ(record.kankin, 2.27f);
+
+    texts.entkankin = "2,27";
+    EXPECT_FALSE(input.okbutton_Click(texts));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "換金率は数字を入力して下さい。");
 }

@@ -98,4 +98,15 @@ TEST_F(BookingChain, WithHOfOneEveryFreeJackpotChangesTheProbabilityAndForcedOne
           {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 0, 1});
 }
 
+TEST_F(BookingChain, WithHBelowOneForcedJackpotsStayNormal) {
+    z.kakuhenritu = 0.5f;
+    const float T = 0.99f;
+    z.limiter = 1;
+    chain({T, T, T}, {2, 2, 2}, {1, 1, 1}, {0, 0, 0});
+    EXPECT_EQ(d.maxrenchansuu, 1);
+    z.limiter = 9;
+    chain({T, T, T, T, T, T, T, T, T}, {1, 1, 1, 1, 1, 1, 1, 2, 2},
+          {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 0});
+}
+
 } // namespace

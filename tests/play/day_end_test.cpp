@@ -54,7 +54,7 @@ TEST(DayEnd, ClosesADayThatRanOutOfTime) {
     EXPECT_EQ(closing.jitensyuusi, 1800);
     EXPECT_EQ(closing.naiyou, "END  19 :00    350       ");
 
-    EXPECT_FLOAT_EQ(t.rnobejikan, 10.0f);
+    EXPECT_EQ(t.rnobejikanTenths, 100);
     EXPECT_EQ(t.nichibetusyuusi[1], 1800);
     EXPECT_EQ(t.nichibetusyuusi[0], 0);
     EXPECT_EQ(d.nissuu, 2);
@@ -111,7 +111,7 @@ TEST(DayEnd, ClosesADayGivenUpAtTheEndOfACycle) {
     f.zentei.eigyo = 2;
     DayState& d = f.m.s.day;
     TotalsState& t = f.m.s.totals;
-    t.rnobejikan = 10.0f;
+    t.rnobejikanTenths = 100;
     t.rkankingaku = 5000;
     t.rsisyutugaku = 10000;
     t.rsyuusi = -5000;
@@ -125,7 +125,7 @@ TEST(DayEnd, ClosesADayGivenUpAtTheEndOfACycle) {
     Day_End(f.m);
 
     EXPECT_EQ(f.m.s.rireki.slot(1).naiyou, "END  15 :17   2460       ");
-    EXPECT_FLOAT_EQ(t.rnobejikan, 16.3f);
+    EXPECT_EQ(t.rnobejikanTenths, 163);
     EXPECT_EQ(t.nichibetusyuusi[30], -100000);
     EXPECT_EQ(t.nichibetusyuusi[0], -100000);
     EXPECT_EQ(t.rsyuusi, -128500);
@@ -181,12 +181,17 @@ TEST(DayEnd, TwoTenHourDaysAddUp) {
 }
 
 TEST(CumulativePanel, GuardedQuotientsAndTheSignOfTheHourlyResult) {
-    struct Case { float kaiten, hatu, syuusi, jikan; const char* q4; const char* q10; };
+    struct Case {
+        double kaiten, hatu, syuusi;
+        int64_t jikanTenths;
+        const char* q4;
+        const char* q10;
+    };
     const Case cases[] = {
-        {3315, 10, 0, 20, "332", "0"},
-        {0, 0, -12300, 20, "0", "-615"},
+        {3315, 10, 0, 200, "332", "0"},
+        {0, 0, -12300, 200, "0", "-615"},
         {100, 0, 5000, 0, "0", "0"},
-        {1000, 3, 1000, 0.5f, "333", "2,000"},
+        {1000, 3, 1000, 5, "333", "2,000"},
     };
     for (const auto& c : cases) {
         ModelFixture f;
@@ -194,7 +199,7 @@ TEST(CumulativePanel, GuardedQuotientsAndTheSignOfTheHourlyResult) {
         t.rkaitensuu = c.kaiten;
         t.rhatuatarisuu = c.hatu;
         t.rsyuusi = c.syuusi;
-        t.rnobejikan = c.jikan;
+        t.rnobejikanTenths = c.jikanTenths;
         Ruikei_Hyouji(f.m);
         EXPECT_EQ(f.m.s.controls.panels.rhyouji[4], c.q4);
         EXPECT_EQ(f.m.s.controls.panels.rhyouji[10], c.q10);
@@ -241,4 +246,27 @@ TEST(DayEnd, BookingsPastDay32767GoOnClosingDays) {
     f.m.Command_Disp_Click();
     ASSERT_EQ(f.m.s.controls.panels.rireki2.lines.size(), 1u);
     EXPECT_EQ(f.m.s.controls.panels.rireki2.lines[0].substr(0, 3), "END");
+}
+
+TEST(DayEnd, TotalsStayExactOverThousandsOfDays) {
+    // Sums far beyond the 16,777,216 up to which a single-precision real
+    // counts in ones; days of 10.1 hours end on a half hour after an odd
+    // number of them.
+    ModelFixture f;
+    DayState& d = f.m.s.day;
+    d.nissuu = 1;
+    for (int day = 0; day < 3005; ++day) {
+        d.keikabyou = 36360;
+        d.soukaitensuu = d.kaitensuu = 7777;
+        d.atarisuu = 13;
+        d.hatuatarisuu = 5;
+        d.soukankingaku = 37400;
+        d.sisyutugaku = 29900;
+        d.syuusi = 7500;
+        Day_End(f.m);
+    }
+    const std::array<std::string, 12> panel = {
+        "30,351", "23,369,885", "39,065",     "15,025",     "1,555", "0",
+        "0",      "112,387,000", "89,849,500", "22,537,500", "743",   "7,500"};
+    EXPECT_EQ(f.m.s.controls.panels.rhyouji, panel);
 }

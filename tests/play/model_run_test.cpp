@@ -98,8 +98,8 @@ TEST_F(ModelRun, DaysFollowOneAnotherWithoutAPause) {
     EXPECT_EQ(m.s.controls.panels.jikan[1], "9");
     EXPECT_GT(m.s.totals.rkaitensuu, 0);
     // Ten hours a day, and a tenth more when a jackpot's payout ran over.
-    EXPECT_GE(m.s.totals.rnobejikan, 20.0f);
-    EXPECT_LE(m.s.totals.rnobejikan, 20.2f + 1e-4f);
+    EXPECT_GE(m.s.totals.rnobejikanTenths, 200);
+    EXPECT_LE(m.s.totals.rnobejikanTenths, 202);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -140,8 +140,8 @@ TEST_F(ModelRun, JackpotRatesMatchThePremisesOverALongRun) {
 
 namespace {
 
-bool finiteAndNotNegative(std::initializer_list<float> values) {
-    for (float v : values)
+bool finiteAndNotNegative(std::initializer_list<double> values) {
+    for (double v : values)
         if (!(std::isfinite(v) && v >= 0)) return false;
     return true;
 }
@@ -244,10 +244,14 @@ TEST(ModelSoak, TenMillionSpinsKeepEveryInvariant) {
     const TotalsState& t = m.s.totals;
     EXPECT_GT(day, 1000);
     EXPECT_EQ(m.s.rireki.RirekiLoop, 1);
-    EXPECT_TRUE(finiteAndNotNegative({t.rnobejikan, t.rkaitensuu, t.ratarisuu, t.rhatuatarisuu,
+    EXPECT_TRUE(finiteAndNotNegative({t.rnobejikan(), t.rkaitensuu, t.ratarisuu, t.rhatuatarisuu,
                                       t.rmaxhamari, t.rmaxrenchansuu, t.rkankingaku,
                                       t.rsisyutugaku}));
     EXPECT_TRUE(std::isfinite(t.rsyuusi));
+    // Whole hundreds of yen stay whole hundreds over thousands of days.
+    EXPECT_EQ(std::fmod(t.rkankingaku, 100.0), 0.0) << t.rkankingaku;
+    EXPECT_EQ(std::fmod(t.rsisyutugaku, 100.0), 0.0) << t.rsisyutugaku;
+    EXPECT_EQ(t.rsyuusi, t.rkankingaku - t.rsisyutugaku);
     EXPECT_LE(t.rmaxrenchansuu, 9);
     EXPECT_TRUE(boxes.shown.empty());
 }

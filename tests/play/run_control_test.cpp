@@ -46,6 +46,16 @@ TEST_F(RunControl, StartShowsLimitsAsTheirWords) {
     }
 }
 
+TEST_F(RunControl, StartWritesTinyAndLargePremisesInDecimal) {
+    zentei.kakuritu = 0.00001f;
+    zentei.kakuhenritu = 1e-7f;
+    zentei.giveup = 9999998;
+    m.a3_Start();
+    EXPECT_EQ(panels().zentei[0], "0.00001");
+    EXPECT_EQ(panels().zentei[1], "0.0000001");
+    EXPECT_EQ(panels().zentei[6], "9999998");
+}
+
 TEST_F(RunControl, BusinessFormTwoTurnsTheLuckyTimeOffInTheRecord) {
     zentei.eigyo = 2;
     zentei.timeservice = 3;
@@ -170,6 +180,41 @@ TEST_F(RunControl, StartLeavesThePanelsListGraphAndReelsAsTheyWere) {
     EXPECT_EQ(p.picgraph1.clears, clears);
     EXPECT_EQ(m.s.controls.digi.MainDigi, "7 7 7");
     EXPECT_EQ(m.s.controls.digi.Pichairetu[0].top, -40);
+}
+
+TEST_F(RunControl, ResetBetweenTheWinningDigitsAndTheResultClosesTheAttacker) {
+    const auto& digi = m.s.controls.digi;
+    int openOnAMiss = 0; // ticks of misses that show the open attacker
+    // Plays one animated spin; false when `until` stopped it before its end.
+    auto animate = [&](bool (*until)(const DigiControls&)) {
+        m.Timer1_Timer(0);
+        while (m.s.spin.digijoutai[1] == Joutai_Hendou) {
+            m.Timer2_Timer(0);
+            if (digi.PicOatariBoxVisible[1] && m.s.spin.oatariflag == 0) ++openOnAMiss;
+            if (until(digi)) return false;
+        }
+        m.Timer3_Timer(0);
+        return true;
+    };
+    auto attackerOpen = [](const DigiControls& d) { return d.PicOatariBoxVisible[1]; };
+    auto never = [](const DigiControls&) { return false; };
+
+    m.a3_Start();
+    random.setFallback(0.0f); // every draw a jackpot
+    ASSERT_FALSE(animate(attackerOpen));
+    ASSERT_FALSE(digi.PicOatariVisible);
+    m.a4_Reset();
+    EXPECT_FALSE(digi.PicOatariBoxVisible[1]);
+    EXPECT_TRUE(digi.PicOatariBoxVisible[0]);
+
+    m.a3_Start();
+    random.setFallback(0.5f); // misses
+    for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(animate(never));
+    EXPECT_EQ(openOnAMiss, 0);
+    random.setFallback(0.0f);
+    ASSERT_TRUE(animate(never));
+    EXPECT_TRUE(digi.PicOatariBoxVisible[1]);
+    EXPECT_TRUE(digi.PicOatariVisible);
 }
 
 TEST_F(RunControl, QuitAsksWithNoAsTheDefault) {

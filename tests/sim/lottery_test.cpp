@@ -127,6 +127,28 @@ TEST_F(LotteryFixture, JackpotKindTable) {
     }
 }
 
+TEST_F(LotteryFixture, AForcedJackpotIsNeverKindOne) {
+    // Whole part of r x (H - 1) + 2, but at least 2: a ratio below 1 would
+    // otherwise turn a forced jackpot into a probability change.
+    struct Case { float H, r; int16_t atarizugara; };
+    const Case cases[] = {
+        {0.5f, 0.0f, 2}, {0.5f, 0.5f, 2}, {0.5f, kTopR, 2}, {1, 0.0f, 2},   {1, kTopR, 2},
+        {1.5f, 0.0f, 2}, {1.5f, kTopR, 2}, {4, 0.0f, 2},    {4, 0.5f, 3},   {4, kTopR, 4},
+        {0.001f, kTopR, 2},
+    };
+    z.limiter = 1;
+    for (const Case& c : cases) {
+        z.kakuhenritu = c.H;
+        s.spin.kakuhennokori = 0;
+        s.spin.digijoutai[1] = Joutai_Taiki;
+        random = ScriptedRandom({0.0f, c.r, 0.5f});
+        draw();
+        EXPECT_EQ(s.spin.atarizugara, c.atarizugara) << "H " << c.H << " r " << c.r;
+        EXPECT_EQ(s.spin.egarabangou, 17) << "H " << c.H << " r " << c.r;
+        EXPECT_EQ(s.spin.kakuhennokori, 0);
+    }
+}
+
 TEST_F(LotteryFixture, MissPatternNumbersFollowTheMode) {
     struct Case { int16_t flag; float r; int16_t egarabangou; };
     const Case cases[] = {
