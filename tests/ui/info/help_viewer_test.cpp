@@ -192,3 +192,16 @@ TEST_F(InfoWindowTest, HelpViewerOfAnOwnerNearTheScreensCornerStaysOnTheScreen) 
     EXPECT_TRUE(screen.contains(helpViewerWindow()->frameGeometry()))
         << helpViewerWindow()->frameGeometry().x() << "," << helpViewerWindow()->frameGeometry().y();
 }
+
+TEST_F(InfoWindowTest, TheHelpFileSaysWhatResetKeeps) {
+    QFile f(sourceHelpFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    const QRegularExpression row(QStringLiteral("<tr><td>ﾘｾｯﾄ\\(R\\)</td><td>(.*?)</td></tr>"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    const QString reset = row.match(html).captured(1);
+    ASSERT_FALSE(reset.isEmpty());
+    EXPECT_FALSE(reset.contains(QStringLiteral("まっさら")));
+    for (const char* kept : {"デジタルの図柄", "メインデジタル", "前提欄", "ラッキータイムの案内", "ドル箱規制のお知らせ", "0"})
+        EXPECT_TRUE(reset.contains(QString::fromUtf8(kept))) << kept;
+}
