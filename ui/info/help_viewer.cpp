@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
+#include "ui/info/help_file.h"
 
 #ifndef TARVIX_HELP_DIR
 #define TARVIX_HELP_DIR ""
@@ -19,15 +23,53 @@
 
 namespace {
 
+// Shows the help file and follows its links, loading nothing that does not
+// lie beside it, and every file within the bounds of a help file.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+        setOpenExternalLinks(false);
+        setOpenLinks(false);
+        connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
+    }
+
+    // The canonical folder of the help file; empty: nothing may be loaded.
+    void setFolder(const QString& folder) { folder_ = folder; }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString path = helpResourcePath(resolved(name), folder_);
+        // An empty value of the right kind, not a null one: given nothing,
+        // the document would read the named file itself, without bounds.
+        if (type == QTextDocument::ImageResource) return path.isEmpty() ? QImage() : readHelpImage(path);
+        if (path.isEmpty()) return QString();
+        if (type == QTextDocument::HtmlResource) return readHelpPage(path).html;
+        if (type == QTextDocument::StyleSheetResource) return readHelpText(path);
+        return QString();
+    }
+
+private:
+    QUrl resolved(const QUrl& name) const { return name.isRelative() ? source().resolved(name) : name; }
+
+    // A place in the page, or another page beside the help file; other
+    // links (the web, mail, files elsewhere) are not followed.
+    void follow(const QUrl& link) {
+        const QUrl target = resolved(link);
+        const bool samePage =
+            !source().isEmpty() && target.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment);
+        if (samePage || !helpResourcePath(target, folder_).isEmpty()) setSource(target);
+    }
+
+    QString folder_;
+};
+
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
         setObjectName(QStringLiteral("helpviewer"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowIcon(QIcon(Picture(QStringLiteral("icon_seven"))));
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpBrowser(this);
         browser_->setObjectName(QStringLiteral("helptext"));
-        browser_->setOpenExternalLinks(false);
         browser_->setFont(designFont(kFacePGothic, 10));
         auto* contents = button(QStringLiteral("目次(&C)"));
         auto* back = button(QStringLiteral("戻る(&B)"));
@@ -46,28 +88,33 @@ public:
         layout->setContentsMargins(6, 6, 6, 6);
         layout->addLayout(bar);
         layout->addWidget(browser_);
-        resize(600, 520);
+        resize(kHelpViewerSize);
     }
 
-    // The file's first topic is its contents.
-    void open(const QString& path) {
+    // The file's first topic is its contents. Returns whether the file
+    // could be shown; if not, the viewer says why.
+    bool open(const QString& path) {
+        const HelpPage page = readHelpPage(path);
+        if (!page.shown) {
+            showOwnPage(page.html);
+            return false;
+        }
         path_ = path;
-        browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        browser_->setFolder(QFileInfo(path).canonicalPath());
+        const QUrl url = QUrl::fromLocalFile(path);
+        // Read afresh: the file may have changed since the viewer last
+        // showed it.
+        if (browser_->source().adjusted(QUrl::RemoveFragment) == url) browser_->reload();
+        else browser_->setSource(url, QTextDocument::HtmlResource);
         browser_->clearHistory();
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("ヘルプ") : title);
         showContents();
+        return true;
     }
 
     void notFound(const QString& bareName, const QStringList& folders) {
-        path_.clear();
-        QString where;
-        for (const QString& f : folders) where += QStringLiteral("<li>%1</li>").arg(f.toHtmlEscaped());
-        browser_->setHtml(QStringLiteral("<h3>ヘルプファイルが見つかりません</h3>"
-                                         "<p>ヘルプファイル「%1」は次の場所にありませんでした。</p><ul>%2</ul>"
-                                         "<p>シミュレーションはこのまま続けられます。</p>")
-                              .arg(bareName.toHtmlEscaped(), where));
-        setWindowTitle(QStringLiteral("ヘルプ"));
+        showOwnPage(helpNotFoundPage(bareName, folders));
     }
 
 private:
@@ -78,22 +125,48 @@ private:
         return b;
     }
 
+    void showOwnPage(const QString& html) {
+        path_.clear();
+        browser_->setFolder(QString());
+        browser_->setHtml(html);
+        browser_->clearHistory();
+        setWindowTitle(QStringLiteral("ヘルプ"));
+    }
+
     void showContents() {
         if (path_.isEmpty()) return;
         if (browser_->source().hasFragment()) browser_->setSource(QUrl::fromLocalFile(path_));
         browser_->verticalScrollBar()->setValue(0);
     }
 
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
     QString path_;
 };
 
 QPointer<HelpViewer> gViewer;
 
-// Beside the owner, overlapping its top-left, as a help window opens.
-void placeBeside(QWidget* viewer, QWidget* owner) {
-    if (!owner) return;
-    viewer->move(owner->geometry().topLeft() + QPoint(40, 40));
+// The margins the platform's frame adds around a shown window.
+QMargins frameOf(const QWidget* window) {
+    if (!window || !window->isVisible()) return QMargins();
+    const QRect frame = window->frameGeometry(), inside = window->geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+}
+
+QRect availableFor(const QWidget* owner) {
+    QScreen* screen = owner ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
+    if (!screen && owner) screen = owner->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Beside the owner, overlapping its top-left, as a help window opens; kept
+// on the screen, frame included.
+void placeBeside(QWidget* viewer, QWidget* owner, const QMargins& frame) {
+    const QRect place = helpViewerPlace(owner ? owner->frameGeometry() : QRect(), kHelpViewerSize, frame,
+                                        availableFor(owner));
+    viewer->resize(place.size().shrunkBy(frame));
+    viewer->move(place.topLeft());
 }
 
 } // namespace
@@ -115,12 +188,28 @@ QStringList helpFolders() {
 QString findHelpFile(const QString& bareName, const QStringList& folders) {
     // A bare name only: anything with a folder in it is not ours to open.
     if (bareName.isEmpty() || bareName.contains(QLatin1Char('/'))) return QString();
+    QString unusable;
     for (const QString& folder : folders) {
         if (!QDir::isAbsolutePath(folder)) continue;
         const QFileInfo file(QDir(folder), bareName);
         if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
+        if (unusable.isEmpty() && file.exists() && !file.isDir()) unusable = file.absoluteFilePath();
     }
-    return QString();
+    // Something by that name that cannot be read is still not "missing":
+    // the viewer says what is wrong with it.
+    return unusable;
+}
+
+QRect helpViewerPlace(const QRect& ownerFrame, const QSize& size, const QMargins& frame, const QRect& available) {
+    const QPoint beside = ownerFrame.topLeft() + QPoint(40, 40);
+    if (available.isEmpty()) return QRect(beside, size.grownBy(frame)); // no screen to keep to
+    const QSize whole = size.grownBy(frame).boundedTo(available.size());
+    QPoint at = ownerFrame.isNull() ? available.topLeft() + QPoint((available.width() - whole.width()) / 2,
+                                                                   (available.height() - whole.height()) / 2)
+                                    : beside;
+    at.setX(std::clamp(at.x(), available.left(), available.left() + available.width() - whole.width()));
+    at.setY(std::clamp(at.y(), available.top(), available.top() + available.height() - whole.height()));
+    return QRect(at, whole);
 }
 
 int WinHelpIn(QWidget* owner, const char* file, int command, const QStringList& folders) {
@@ -129,16 +218,21 @@ int WinHelpIn(QWidget* owner, const char* file, int command, const QStringList& 
     const bool fresh = !gViewer || !gViewer->isVisible();
     if (fresh) {
         gViewer = new HelpViewer(owner);
-        placeBeside(gViewer, owner);
+        // Not framed yet: take the owner's frame for the viewer's.
+        placeBeside(gViewer, owner, frameOf(owner));
     }
     const QString path = findHelpFile(bareName, folders);
+    bool shown = false;
     if (path.isEmpty()) gViewer->notFound(bareName, folders);
-    else gViewer->open(path);
+    else shown = gViewer->open(path);
     gViewer->setWindowState(gViewer->windowState() & ~Qt::WindowMinimized);
     gViewer->show();
+    // Framed now, where the platform frames a window at once.
+    const QMargins frame = frameOf(gViewer);
+    if (fresh && !frame.isNull()) placeBeside(gViewer, owner, frame);
     gViewer->raise();
     gViewer->activateWindow();
-    return path.isEmpty() ? 0 : 1;
+    return shown ? 1 : 0;
 }
 
 int WinHelp(QWidget* owner, const char* file, int command, int /*data*/) {

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <sys/stat.h>
 
 #include "tests/ui/info/info_test_support.h"
 #include "ui/info/help_viewer.h"
@@ -44,6 +46,14 @@ TEST_F(InfoWindowTest, HelpFileIsFoundInTheFirstFolderThatHoldsIt) {
               QDir(b.path()).filePath(QString::fromLatin1(kHelp)));
     EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {empty.path()}).isEmpty());
     EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {}).isEmpty());
+    // Something by that name that cannot be read gives way to a readable
+    // file further on, and is reported where there is none.
+    QTemporaryDir odd;
+    const QString pipe = QDir(odd.path()).filePath(QString::fromLatin1(kHelp));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {odd.path(), b.path()}),
+              QDir(b.path()).filePath(QString::fromLatin1(kHelp)));
+    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {empty.path(), odd.path()}), pipe);
     // Only a bare name, and only absolute folders: nothing resolves against
     // the current directory.
     EXPECT_TRUE(findHelpFile(QDir(a.path()).filePath(QString::fromLatin1(kHelp)), {empty.path()}).isEmpty());
@@ -79,9 +89,11 @@ TEST_F(InfoWindowTest, HelpOpensAtItsContentsInAViewerOwnedByTheMainWindow) {
     EXPECT_TRUE(v->isWindow());
     EXPECT_EQ(v->windowTitle(), QStringLiteral("テストのヘルプ"));
     EXPECT_TRUE(shownText().startsWith(QStringLiteral("目次")));
-    // A second call reuses the one viewer.
+    // A second call reuses the one viewer, and reads the file afresh.
+    writeHelp(dir.path(), QStringLiteral("改訂版"));
     EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()}), 0);
     EXPECT_EQ(helpViewerWindow(), v);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("改訂版"));
     closeHelpViewer();
     EXPECT_EQ(helpViewerWindow(), nullptr);
 }
@@ -148,4 +160,48 @@ TEST_F(InfoWindowTest, TheHelpFileOpensAtItsContentsAndEveryLinkLeadsToATopic) {
         EXPECT_TRUE(anchors.contains(m.captured(1))) << m.captured(1).toStdString();
     }
     EXPECT_GT(links, 5);
+}
+
+TEST_F(InfoWindowTest, HelpViewerIsPlacedBesideItsOwnerAndOnTheScreen) {
+    const QMargins frame(4, 24, 4, 4); // 608 x 548 with the viewer's 600 x 520 inside
+    const struct {
+        const char* name;
+        QRect available, owner, place;
+    } cases[] = {
+        {"640x480, shrunk to the screen's height", {0, 0, 640, 480}, {0, 0, 640, 478}, {32, 0, 608, 480}},
+        {"800x600", {0, 0, 800, 600}, {80, 60, 640, 478}, {120, 52, 608, 548}},
+        {"1280x1024, where it opens", {0, 0, 1280, 1024}, {320, 273, 640, 478}, {360, 313, 608, 548}},
+        {"owner near the bottom-right", {0, 0, 1280, 1024}, {1200, 1000, 640, 478}, {672, 476, 608, 548}},
+        {"panel above, owner off the left", {0, 30, 1280, 994}, {-100, 0, 640, 478}, {0, 40, 608, 548}},
+        {"second screen", {1280, 0, 1024, 768}, {2000, 100, 640, 478}, {1696, 140, 608, 548}},
+        {"no owner: centred", {0, 0, 1280, 1024}, {}, {336, 238, 608, 548}},
+        {"no screen known", {}, {2000, 100, 640, 478}, {2040, 140, 608, 548}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(helpViewerPlace(c.owner, kHelpViewerSize, frame, c.available), c.place) << c.name;
+}
+
+TEST_F(InfoWindowTest, HelpViewerOfAnOwnerNearTheScreensCornerStaysOnTheScreen) {
+    QTemporaryDir dir;
+    writeHelp(dir.path(), QStringLiteral("x"));
+    QWidget owner;
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.setGeometry(screen.right() - 100, screen.bottom() - 60, 632, 430);
+    WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()});
+    ASSERT_NE(helpViewerWindow(), nullptr);
+    EXPECT_TRUE(screen.contains(helpViewerWindow()->frameGeometry()))
+        << helpViewerWindow()->frameGeometry().x() << "," << helpViewerWindow()->frameGeometry().y();
+}
+
+TEST_F(InfoWindowTest, TheHelpFileSaysWhatResetKeeps) {
+    QFile f(sourceHelpFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    const QRegularExpression row(QStringLiteral("<tr><td>ﾘｾｯﾄ\\(R\\)</td><td>(.*?)</td></tr>"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    const QString reset = row.match(html).captured(1);
+    ASSERT_FALSE(reset.isEmpty());
+    EXPECT_FALSE(reset.contains(QStringLiteral("まっさら")));
+    for (const char* kept : {"デジタルの図柄", "メインデジタル", "前提欄", "ラッキータイムの案内", "ドル箱規制のお知らせ", "0"})
+        EXPECT_TRUE(reset.contains(QString::fromUtf8(kept))) << kept;
 }
