@@ -61,8 +61,11 @@ TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLetterUnderlined) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         shown.merge(drawnCaptions(menu));
         menu->hide();
-        for (QAction* item : menu->actions())
-            if (!item->isSeparator()) EXPECT_EQ(shown.count(item), 1u) << item->objectName().toStdString();
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator()) {
+                EXPECT_EQ(shown.count(item), 1u) << item->objectName().toStdString();
+            }
+        }
         EXPECT_EQ(shown.count(title), 1u) << menu->objectName().toStdString();
     }
     for (const auto& [item, caption] : shown) {
