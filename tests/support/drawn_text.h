@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -8,12 +9,13 @@
 #include <vector>
 
 // The text a widget draws, run by run, as its painter hands it on: what a
-// style shortened shows here shortened, and an underlined letter stands as
-// a run of its own.
+// style shortened shows here shortened, an underlined letter stands as a run
+// of its own, and each run keeps the font it is drawn in.
 struct DrawnRun {
     QPointF at;
     QString text;
     bool underlined;
+    QFont font;
 };
 
 class DrawnTextRecorder : public QPaintDevice {
@@ -52,7 +54,8 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            owner_->runs.push_back({p + origin_, item.text(), item.renderFlags().testFlag(QTextItem::Underline)});
+            owner_->runs.push_back(
+                {p + origin_, item.text(), item.renderFlags().testFlag(QTextItem::Underline), item.font()});
         }
         Type type() const override { return User; }
 

@@ -1,12 +1,12 @@
 #include "ui/main/menu_caption_style.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <cmath>
+
+#include "ui/common/shared_style.h"
 
 QString shownCaption(const QString& caption) {
     QString shown;
@@ -53,19 +53,7 @@ QSize MenuCaptionStyle::sizeFromContents(ContentsType type, const QStyleOption* 
     return whole;
 }
 
-namespace {
-MenuCaptionStyle* menuCaptionStyle() {
-    static MenuCaptionStyle* style = [] {
-        // A fresh instance of the application's style, which the proxy owns.
-        auto* s = new MenuCaptionStyle(QStyleFactory::create(QApplication::style()->name()));
-        s->setParent(qApp);
-        return s;
-    }();
-    return style;
-}
-} // namespace
-
 void useMenuCaptionStyle(QMenuBar* bar) {
-    bar->setStyle(menuCaptionStyle());
-    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setStyle(menuCaptionStyle());
+    bar->setStyle(sharedStyle<MenuCaptionStyle>());
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setStyle(sharedStyle<MenuCaptionStyle>());
 }
