@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "ui/common/layout.h"
 #include "ui/main/form_digi.h"
 
 int main(int argc, char** argv) {
+    prepareScreenScaling();
     QApplication app(argc, argv);
     return runTarvix(app);
 }

@@ -6,5 +6,15 @@
 extern int16_t TwipsX;
 extern int16_t TwipsY;
 
-// 1440 / dpi, rounded to the nearest integer.
+// Twips per pixel of a screen that shows `dpi` dots per (logical) inch:
+// one of the two scales the windows are laid out for.
 int16_t twipsFromDpi(double dpi);
+
+// How a screen of `dpi` dots per inch shows the windows: every pixel of the
+// layout drawn as `pixelRatio` x `pixelRatio` dots, and the twips per pixel
+// that the dots left per layout pixel give.
+struct ScreenScale {
+    int pixelRatio;
+    int16_t twips;
+};
+ScreenScale screenScaleForDpi(double dpi);

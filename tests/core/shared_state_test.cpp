@@ -9,10 +9,27 @@
 #include "core/rireki.h"
 #include "core/screen_scale.h"
 
-TEST(ScreenScale, TwipsFromDpi) {
-    EXPECT_EQ(twipsFromDpi(96), 15);
-    EXPECT_EQ(twipsFromDpi(120), 12);
-    EXPECT_EQ(twipsFromDpi(144), 10);
+// A screen shows each layout pixel as whole dots, and the windows know two
+// scales: 15 twips where a point is as many pixels as the design counted on
+// or fewer, 12 where it is more.
+TEST(ScreenScale, WholeDotsPerPixelAndTheScaleThatKeepsTextsWhole) {
+    struct Case {
+        double dpi;
+        int pixelRatio;
+        int16_t twips;
+    };
+    const Case cases[] = {
+        {96, 1, 15},  {120, 1, 12}, // the large-fonts screen in its own pixels
+        {144, 2, 15},               // at 1, even the 12-twips texts would overrun
+        {168, 2, 15}, {192, 2, 15}, {216, 2, 12}, {240, 3, 15},
+    };
+    for (const Case& c : cases) {
+        const ScreenScale scale = screenScaleForDpi(c.dpi);
+        EXPECT_EQ(scale.pixelRatio, c.pixelRatio) << c.dpi;
+        EXPECT_EQ(scale.twips, c.twips) << c.dpi;
+    }
+    const std::pair<double, int16_t> logical[] = {{72, 15}, {96, 15}, {99, 15}, {100, 12}, {120, 12}, {144, 12}};
+    for (const auto& [dpi, twips] : logical) EXPECT_EQ(twipsFromDpi(dpi), twips) << dpi;
 }
 
 TEST(GraphClear, WipesWhiteAndDrawsTheZeroLine) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/common/fonts.h"
+#include "ui/common/layout.h"
 
 // The one application object of a window test program, made on first use.
 inline QApplication& qtApp() {
@@ -10,6 +11,7 @@ inline QApplication& qtApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        prepareScreenScaling(); // as the program starts
         auto* a = new QApplication(argc, argv);
         installFontSubstitutions();
         return a;

@@ -1,10 +1,13 @@
 #include "ui/common/controls.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
-#include <cmath>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/common/shared_style.h"
 
 QColor buttonFace() { return QColor(192, 192, 192); }
 QColor windowText() { return QColor(0, 0, 0); }
@@ -86,20 +89,56 @@ QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly) {
     return box;
 }
 
+namespace {
+// The blanks a line begins with: its indent.
+QString indentOf(const QString& text) {
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isSpace()) ++n;
+    return text.left(n);
+}
+
+// Draws a left-aligned line whose letters are drawn closer with its indent
+// at the blanks' own width, so that it starts in the column of every other
+// line of that indent.
+class KeptIndentStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        const QString indent = indentOf(text);
+        if (indent.isEmpty() || (flags & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify))) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+            return;
+        }
+        QFont plain = painter->font();
+        plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        painter->save();
+        painter->translate(QFontMetricsF(plain, painter->device()).horizontalAdvance(indent), 0);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text.mid(indent.size()), role);
+        painter->restore();
+    }
+};
+
+} // namespace
+
 void fitTextWidth(QLabel* label, double room) {
     QFont font = label->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const QString text = label->text();
-    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
-    if (excess > 0 && text.size() > 1) {
+    const QString indent = indentOf(label->text());
+    const QString letters = label->text().mid(indent.size());
+    // The indent keeps its width; the letters after it make the room.
+    const double open = room - QFontMetricsF(font).horizontalAdvance(indent);
+    const double excess = QFontMetricsF(font).horizontalAdvance(letters) - open;
+    if (excess > 0 && letters.size() > 1) {
         // The face rounds the spacing it applies to each letter, so the
         // spacing is tightened further in 64ths of a pixel until it fits.
-        double closer = std::ceil(excess / (text.size() - 1) * 64.0) / 64.0;
+        double closer = std::ceil(excess / (letters.size() - 1) * 64.0) / 64.0;
         font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
-        for (int i = 0; i < 64 && QFontMetricsF(font).horizontalAdvance(text) > room; ++i) {
+        for (int i = 0; i < 64 && QFontMetricsF(font).horizontalAdvance(letters) > open; ++i) {
             closer += 1.0 / 64.0;
             font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
         }
+        if (!indent.isEmpty()) label->setStyle(sharedStyle<KeptIndentStyle>());
     }
     label->setFont(font);
 }

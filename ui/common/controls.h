@@ -39,7 +39,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font,
 
 // Where this system's face sets a label's text wider than `room` pixels
 // (its glyphs run wider than the design's), draws the letters a little
-// closer, so the text shows whole at its size.
+// closer, so the text shows whole at its size. The blanks it begins with
+// keep their width, so the line stays in the column of its indent.
 void fitTextWidth(QLabel* label, double room);
 
 // A multi-line text box showing one right-aligned line, white, no border.

@@ -70,6 +70,11 @@ namespace {
 int16_t twipsOverride = 0;
 }
 
+void prepareScreenScaling() {
+    // Qt's whole-number rounding is the one screenScaleForDpi takes.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void overrideScreenTwips(int16_t twips) { twipsOverride = twips; }
 
 int16_t screenTwipsX() {

@@ -18,7 +18,11 @@ void Frm_PlaceWidth(QWidget* window, int width);
 void Frm_PlaceHeight(QWidget* window, int height);
 void Frm_PlaceCentre(QWidget* window);
 
-// The screen's twips per pixel, from its logical DPI.
+// Before the application object exists: a screen of more dots per inch than
+// the standard shows each pixel as a whole number of dots (screenScaleForDpi),
+// never a fraction, so that 120 keeps its own pixels and its 12-twips fonts.
+void prepareScreenScaling();
+// The screen's twips per pixel, from the dots it shows per logical inch.
 int16_t screenTwipsX();
 int16_t screenTwipsY();
 // Makes the two functions above report the given scale (0: the screen's

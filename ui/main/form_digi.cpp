@@ -13,6 +13,7 @@
 #include "ui/common/program_random.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/digi_view.h"
+#include "ui/main/menu_caption_style.h"
 #include "ui/main/panels_view.h"
 #include "ui/premises/zenteif_window.h"
 
@@ -101,6 +102,7 @@ void FormDigi::buildMenus() {
     connect(add(d1, {"d7", "作者ｿﾌﾄ紹介(&E&ｲ)"}), &QAction::triggered, this, [this] { showSalesf(model_.random); });
     d1->addSeparator()->setObjectName(QStringLiteral("dline3"));
     connect(add(d1, {"d6", "ﾊﾞｰｼﾞｮﾝ情報(&A&ﾁ)"}), &QAction::triggered, this, [] { showVersionf(); });
+    useMenuCaptionStyle(bar);
 }
 
 QAction* FormDigi::menuItem(const char* name) const {

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLineEdit>
-#include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -14,6 +13,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/layout.h"
 #include "ui/common/pictures.h"
+#include "ui/common/shared_style.h"
 
 namespace {
 
@@ -90,15 +90,6 @@ public:
     }
 };
 
-QStyle* comboStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new NarrowArrowStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 // A text set by the program shows from its first character, as a box that
 // has not been typed in does, even where it is wider than the box.
 void setBoxText(QComboBox* box, const QString& text) {
@@ -117,7 +108,7 @@ void fitCaption(QLabel* label, int openWidth) {
 QComboBox* makeCombo(QWidget* parent, const char* name, const char* text) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setStyle(comboStyle());
+    box->setStyle(sharedStyle<NarrowArrowStyle>());
     box->setEditable(true);
     // What the user types stays in the box alone: it neither joins the list
     // nor gets completed from it.

@@ -1,6 +1,7 @@
 // The usage, machine description and version windows: layout, texts, and
 // their life as single, freshly loaded windows.
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tests/ui/info/info_test_support.h"
+#include "support/drawn_text.h"
 #include "ui/common/controls.h"
 
 namespace {
@@ -68,6 +70,12 @@ void expectCentred(QWidget* w) {
     EXPECT_NEAR(frame.center().y(), screen.center().y(), 1) << w->objectName().toStdString();
 }
 
+qsizetype leadingBlanks(const QString& text) {
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isSpace()) ++n;
+    return n;
+}
+
 QString text(QWidget* window, const char* name) {
     if (auto* l = control<QLabel>(window, name)) return l->text();
     if (auto* b = control<QPushButton>(window, name)) return b->text();
@@ -109,6 +117,32 @@ TEST_P(TextWindowLayout, EveryControlHasItsPlaceSizeAndScaledFont) {
             EXPECT_EQ(c->font().pointSizeF(), scaled(p.size, twips));
             EXPECT_EQ(c->font().family(), std::string(p.face) == "G" ? kFaceGothic : kFacePGothic);
             EXPECT_FALSE(c->font().bold());
+        }
+    }
+}
+
+// An indented line begins where its blanks end at the face's own spacing,
+// also where its letters are drawn closer to fit: every line of an indent
+// starts in one column.
+TEST_P(TextWindowLayout, EveryIndentedLineStartsInItsIndentsColumn) {
+    useTwips(static_cast<int16_t>(GetParam()));
+    for (const WindowDesign& d : designs()) {
+        SCOPED_TRACE(d.name);
+        d.show();
+        for (QLabel* line : infoWindow(QString::fromLatin1(d.name))->findChildren<QLabel*>()) {
+            const qsizetype blanks = leadingBlanks(line->text());
+            if (blanks == 0) continue;
+            SCOPED_TRACE(line->objectName().toStdString());
+            QFont plain = line->font();
+            plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            const double column =
+                line->contentsRect().left() + QFontMetricsF(plain, line).horizontalAdvance(line->text().left(blanks));
+            DrawnTextRecorder recorder(line->size());
+            line->render(&recorder);
+            ASSERT_FALSE(recorder.runs.empty());
+            const DrawnRun& first = recorder.runs.front();
+            const QString runBlanks = first.text.left(leadingBlanks(first.text));
+            EXPECT_NEAR(first.at.x() + QFontMetricsF(first.font, line).horizontalAdvance(runBlanks), column, 0.01);
         }
     }
 }

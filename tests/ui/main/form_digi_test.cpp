@@ -7,10 +7,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 #include "core/zentei_settings.h"
 #include "support/qt_app.h"
 #include "support/scripted_random.h"
+#include "ui/info/info_windows.h"
 #include "ui/main/form_digi.h"
 #include "ui/premises/zenteif_window.h"
 
@@ -82,16 +84,30 @@ TEST_F(MainWindowTest, StartRunsTheTimersAndResetStopsThem) {
 }
 
 TEST_F(MainWindowTest, TheRomanLetterOpensTheMenuAndPicksTheItem) {
-    FormDigi w(random);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
-    QMenu* run = w.findChild<QMenu*>(QStringLiteral("a1"));
-    ASSERT_NE(run, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(run->isVisible(), 2000);
-    QTest::keyClick(run, Qt::Key_S);
-    QTRY_VERIFY_WITH_TIMEOUT(w.timer(1).isActive(), 2000);
-    w.menuItem("a4")->trigger();
+    struct Case {
+        Qt::Key title;
+        const char* menu;
+        Qt::Key item;
+        std::function<bool(FormDigi&)> picked;
+    };
+    const Case cases[] = {
+        {Qt::Key_G, "a1", Qt::Key_S, [](FormDigi& w) { return w.timer(1).isActive(); }},
+        {Qt::Key_H, "d1", Qt::Key_P, [](FormDigi&) { return infoWindow(QStringLiteral("setumeif")) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        FormDigi w(random);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, c.title, Qt::AltModifier);
+        QMenu* menu = w.findChild<QMenu*>(QString::fromLatin1(c.menu));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        QTest::keyClick(menu, c.item);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.picked(w); }, 2000));
+        w.menuItem("a4")->trigger();
+        unloadInfoWindows();
+    }
 }
 
 TEST_F(MainWindowTest, DisplayMenuKeepsExactlyOneItemEnabled) {

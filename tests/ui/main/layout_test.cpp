@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <memory>
 
 #include "core/screen_scale.h"
 #include "support/qt_app.h"
@@ -68,13 +69,20 @@ const Row kLayout[] = {
 
 class MainLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
+// The main window as its Load lays it out on a screen of the given scale.
+std::unique_ptr<FormDigi> loadedAt(int twips, RandomSource& random) {
     qtApp();
-    const int twips = GetParam();
-    overrideScreenTwips(twips);
-    ScriptedRandom random;
-    FormDigi w(random);
+    overrideScreenTwips(static_cast<int16_t>(twips));
+    auto w = std::make_unique<FormDigi>(random);
     overrideScreenTwips(0);
+    return w;
+}
+
+TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
+    const int twips = GetParam();
+    ScriptedRandom random;
+    const std::unique_ptr<FormDigi> window = loadedAt(twips, random);
+    FormDigi& w = *window;
     EXPECT_EQ(TwipsX, twips);
     EXPECT_EQ(w.centralWidget()->size(), QSize(632, 430));
     for (const Row& r : kLayout) {
@@ -140,23 +148,45 @@ namespace {
 
 // A caption whose label holds one line shows all of it on that line, also
 // where the mapped face runs wider than the design's ("+10万円" in 45 pixels).
-TEST_P(MainLayout, EveryOneLineCaptionFitsItsLabel) {
-    qtApp();
-    const int twips = GetParam();
-    overrideScreenTwips(twips);
-    ScriptedRandom random;
-    FormDigi w(random);
-    overrideScreenTwips(0);
+// Returns how many captions it looked at.
+int expectOneLineCaptionsFit(FormDigi& w) {
     int checked = 0;
     for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) {
         if (l->text().isEmpty()) continue; // an image
-        const QFontMetricsF metrics(l->font());
+        const QFontMetricsF metrics(l->font(), l);
         if (l->height() >= 2 * metrics.lineSpacing()) continue; // wraps by design
         ++checked;
         EXPECT_LE(metrics.horizontalAdvance(l->text()), l->contentsRect().width())
             << l->objectName().toStdString();
     }
-    EXPECT_GT(checked, 40);
+    return checked;
+}
+
+TEST_P(MainLayout, EveryOneLineCaptionFitsItsLabel) {
+    ScriptedRandom random;
+    EXPECT_GT(expectOneLineCaptionsFit(*loadedAt(GetParam(), random)), 40);
+}
+
+// The start-up on the screen the tests run on: the offscreen platform takes
+// its dots per inch from QT_FONT_DPI (96 when unset), and these tests run
+// again at 120, 144 and 192.
+double screenDpi() {
+    bool ok = false;
+    const double dpi = qEnvironmentVariable("QT_FONT_DPI").toDouble(&ok);
+    return ok && dpi > 0 ? dpi : 96.0;
+}
+
+TEST(ScreenStartUp, TheScreenGivesTheScaleAndTheWindowKeepsItsPixelsAndItsTextsWhole) {
+    qtApp();
+    const ScreenScale expected = screenScaleForDpi(screenDpi());
+    ScriptedRandom random;
+    FormDigi w(random);
+    EXPECT_EQ(w.devicePixelRatio(), expected.pixelRatio);
+    EXPECT_EQ(TwipsX, expected.twips);
+    EXPECT_EQ(TwipsY, expected.twips);
+    EXPECT_EQ(w.centralWidget()->size(), QSize(632, 430));
+    EXPECT_EQ(w.control(QStringLiteral("hyoujimei(0)"))->font().pointSizeF(), std::floor(8 * expected.twips / 15.0));
+    expectOneLineCaptionsFit(w);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+#include "support/drawn_text.h"
+#include "support/qt_app.h"
+#include "support/scripted_random.h"
+#include "ui/main/form_digi.h"
+
+namespace {
+
+QString withoutMarks(QString caption) { return caption.remove(u'&'); }
+
+struct ShownCaption {
+    QString text;       // every run of the item, left to right
+    QString underlined; // the runs drawn underlined
+};
+
+// Draws the menu (or the menu bar) as it shows and gathers what each of its
+// items draws. A disabled item is drawn twice, its etching a pixel lower:
+// the upper one counts.
+template <class Menu> std::map<QAction*, ShownCaption> drawnCaptions(Menu* menu) {
+    DrawnTextRecorder recorder(menu->size());
+    menu->render(&recorder);
+    std::map<QAction*, std::vector<DrawnRun>> runs;
+    for (const DrawnRun& run : recorder.runs)
+        if (QAction* item = menu->actionAt(run.at.toPoint() - QPoint(0, 2))) // above the baseline
+            runs[item].push_back(run);
+    std::map<QAction*, ShownCaption> shown;
+    for (auto& [item, itemRuns] : runs) {
+        std::sort(itemRuns.begin(), itemRuns.end(), [](const DrawnRun& a, const DrawnRun& b) {
+            return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+        });
+        for (const DrawnRun& run : itemRuns) {
+            if (run.at.y() != itemRuns.front().at.y()) break;
+            shown[item].text += run.text;
+            if (run.underlined) shown[item].underlined += run.text;
+        }
+    }
+    return shown;
+}
+
+// Every caption of every menu shows whole, and the one letter drawn
+// underlined is the key that picks the item.
+TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLetterUnderlined) {
+    qtApp();
+    ScriptedRandom random;
+    FormDigi w(random);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    std::map<QAction*, ShownCaption> shown = drawnCaptions(w.menuBar());
+    for (QAction* title : w.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        menu->popup(w.mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        shown.merge(drawnCaptions(menu));
+        menu->hide();
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator()) {
+                EXPECT_EQ(shown.count(item), 1u) << item->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(shown.count(title), 1u) << menu->objectName().toStdString();
+    }
+    for (const auto& [item, caption] : shown) {
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(caption.text.toStdString(), withoutMarks(item->text()).toStdString());
+        const QString key = QKeySequence::mnemonic(item->text()).toString();
+        EXPECT_EQ(("Alt+" + caption.underlined).toStdString(), key.toStdString());
+    }
+}
+
+} // namespace
