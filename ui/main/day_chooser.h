@@ -11,6 +11,7 @@ public:
     explicit DayChooser(QWidget* parent);
     void showPopup() override;
 
+private:
     // The width in pixels that the open list's items need to show whole.
     int itemsWidth() const;
 };
