@@ -26,3 +26,25 @@ DigiControls::DigiControls() {
         ImageWalkVisible[10 + i] = false;
     }
 }
+
+void ListControl::clear() {
+    lines.clear();
+    listIndex = -1;
+    scrollTo = -1;
+    edits.restart();
+}
+
+void ListControl::insert(int index, const std::string& s) {
+    lines.insert(lines.begin() + index, s);
+    edits.push(ListEdit{true, index, s});
+}
+
+void ListControl::remove(int index) {
+    lines.erase(lines.begin() + index);
+    edits.push(ListEdit{false, index, {}});
+}
+
+void ListControl::assign(std::vector<std::string> all) {
+    lines = std::move(all);
+    edits.restart();
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edit_log.h"
+
 // Everything the handlers set on the main window's controls, so that the
 // model can be checked without a window. The view applies it after each
 // handler call. Places are in pixels of the container, as real numbers; the
@@ -49,14 +51,28 @@ struct GraphPicture {
     bool visible = true;
 };
 
-// A list box (or a combo box's list). `revision` moves on at every change.
+// A change to a list's lines: a line put in at `index`, or taken out there.
+struct ListEdit {
+    bool insert = true;
+    int index = 0;
+    std::string text;
+};
+
+// A list box (or a combo box's list). `revision` moves on at every change of
+// the lines, and `edits` holds the latest changes, so that a view that follows
+// the list changes the lines that changed instead of building it again.
 struct ListControl {
     std::vector<std::string> lines;
     int listIndex = -1;      // the selected line, -1 none
     int scrollTo = -1;       // a line that was made visible, -1 none
-    uint64_t revision = 0;
-    void clear() { lines.clear(); listIndex = -1; scrollTo = -1; ++revision; }
-    void add(const std::string& s) { lines.push_back(s); ++revision; }
+    EditLog<ListEdit> edits;
+
+    uint64_t revision() const { return edits.count(); }
+    void clear();
+    void add(const std::string& s) { insert(static_cast<int>(lines.size()), s); }
+    void insert(int index, const std::string& s);
+    void remove(int index);
+    void assign(std::vector<std::string> all); // every line anew
 };
 
 // The digital display (PictureDigi).
@@ -76,6 +92,10 @@ struct DigiControls {
 // The panels around it.
 struct PanelControls {
     std::array<std::string, 3> jikan;  // day, hour, minute
+    // Moves on at every writing of the clock boxes: the user can type into
+    // them, and a writing shows the model's text again even where it is the
+    // text written before.
+    uint64_t jikanWrites = 0;
     std::array<std::string, 9> zentei; // premises panel
     std::array<std::string, 11> hyouji; // today's results
     std::array<std::string, 12> rhyouji; // totals up to the day before

@@ -69,6 +69,13 @@ struct AnimState {
     int16_t digiketa1 = 0, digiketa2 = 0, digiketa3 = 0;
 };
 
+// Where the day chooser's list stands against the history table's days: the
+// count of the days' changes and the list's revision when it last took them.
+struct ComboSync {
+    uint64_t daysSeen = 0;
+    uint64_t listRevision = 0;
+};
+
 // All of the main window's state.
 struct FormDigiState {
     SpinState spin;
@@ -78,5 +85,6 @@ struct FormDigiState {
     LayoutValues layout;
     AnimState anim;
     RirekiTable rireki;
+    ComboSync comboSync;
     Controls controls;
 };

@@ -150,11 +150,13 @@ void showToday(const DayState& d, std::array<std::string, 11>& h) {
     for (int i = 0; i < 11; ++i) setPanelNumber(h[i], values[i], hyoujiMemo[i]);
 }
 
-void showClock(DayState& d, std::array<std::string, 3>& jikan) {
+void showClock(DayState& d, PanelControls& panels) {
     Keika_Jikan(d);
+    auto& jikan = panels.jikan;
     setPlainNumber(jikan[0], d.nissuu, jikanMemo[0]);
     setPlainNumber(jikan[1], d.keikaji + 9.0f, jikanMemo[1]);
     setPlainNumber(jikan[2], d.keikafun, jikanMemo[2]);
+    ++panels.jikanWrites;
 }
 
 // The walk stops at the first box not to be shown and leaves the boxes above
@@ -195,7 +197,7 @@ void Timer3_Booking(FormDigiModel& m, double clock) {
     totalTheMoney(d, m.zentei);
     showToday(d, panels.hyouji);
     d.keikabyou = d.keikabyou + playingTime(d.kakuhenflag, m.zentei.kaiten);
-    showClock(d, panels.jikan);
+    showClock(d, panels);
     panels.PicTimeServiceVisible = inLuckyTime(d, m.zentei);
 
     if (isTwentiethSpin(d)) {

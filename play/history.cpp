@@ -1,6 +1,7 @@
 #include "play/history.h"
 
 #include <string>
+#include <vector>
 
 #include "core/graph_clear.h"
 #include "core/number_text.h"
@@ -17,7 +18,7 @@ void wrapTable(RirekiTable& t) {
     t.RirekiLoop = 1;
     const float oldest = t.slot(kRirekiSlots).nichi;
     for (int n = 1; n <= kRirekiSlots; ++n)
-        if (t.slot(n).nichi == oldest) t.slot(n).empty();
+        if (t.slot(n).nichi == oldest) t.emptySlot(n);
     t.RirekiKensuu = 1;
 }
 
@@ -31,11 +32,19 @@ void storeRecord(FormDigiModel& m, int16_t A) {
     RirekiTable& t = m.s.rireki;
     t.RirekiKensuu += 1;
     if (t.RirekiKensuu > kRirekiSlots) wrapTable(t);
-    RirekiRecord& r = t.slot(static_cast<int>(t.RirekiKensuu));
+    RirekiRecord r;
     r.nichi = m.s.day.nissuu;
     r.byou = m.s.day.keikabyou;
     r.jitensyuusi = m.s.day.syuusi;
     r.naiyou = recordText(m.s.day, A);
+    t.put(static_cast<int>(t.RirekiKensuu), std::move(r));
+}
+
+std::vector<std::string> comboItems(const RirekiDays& days) {
+    std::vector<std::string> items;
+    items.reserve(days.runs().size());
+    for (const RirekiRun& run : days.runs()) items.push_back(Combo_Item(run.nichi));
+    return items;
 }
 
 void askForADay(MessageBoxPort& boxes) {
@@ -55,17 +64,24 @@ void rireki_count(FormDigiModel& m, int16_t A) {
 
 void Combo_Touroku(FormDigiModel& m) {
     PanelControls& p = m.s.controls.panels;
-    p.ComboRireki.clear();
+    ListControl& list = p.ComboRireki;
+    ComboSync& sync = m.s.comboSync;
+    // The list takes the days' changes since it last took them, while it is
+    // as it was left then; otherwise every day anew. Each day of a run of
+    // records is listed once, as its number is held as a real, so that a run
+    // past day 32,767 goes on listing its days.
+    const RirekiDays& days = m.s.rireki.days();
+    const bool followed = sync.listRevision == list.revision() &&
+                          days.edits().replaySince(sync.daysSeen, [&](const RirekiDayEdit& e) {
+                              if (e.insert) list.insert(e.index, Combo_Item(e.nichi));
+                              else list.remove(e.index);
+                          });
+    if (!followed) list.assign(comboItems(days));
+    list.listIndex = -1;
+    list.scrollTo = -1;
     p.ComboRirekiText.clear();
-    // The last listed day is held as a real, so that a run past day 32,767
-    // goes on listing its days instead of failing at every day end.
-    float last = -1;
-    for (int n = 1; n <= kRirekiSlots; ++n) {
-        const float nichi = m.s.rireki.slot(n).nichi;
-        if (nichi == 0 || nichi == last) continue;
-        last = nichi;
-        p.ComboRireki.add(Combo_Item(nichi));
-    }
+    sync.daysSeen = days.edits().count();
+    sync.listRevision = list.revision();
 }
 
 void FormDigiModel::e2_Show() {

@@ -116,6 +116,7 @@ void FormDigiModel::a4_Reset() {
         s.spin.atarizugara = 0;
 
         c.panels.jikan = {"1", "9", "0"};
+        ++c.panels.jikanWrites;
         c.panels.hyouji.fill("0");
         c.panels.rhyouji.fill("0");
         c.panels.fudaVisible = {false, false};

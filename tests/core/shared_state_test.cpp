@@ -57,8 +57,8 @@ TEST(GraphClear, WipesWhiteAndDrawsTheZeroLine) {
 
 TEST(RirekiTable, StartEmptiesEverySlotAndKeepsTheCounters) {
     auto table = std::make_unique<RirekiTable>();
-    table->slot(1) = RirekiRecord{3, 100, "x", -500};
-    table->slot(kRirekiSlots).nichi = 9;
+    table->put(1, RirekiRecord{3, 100, "x", -500});
+    table->put(kRirekiSlots, RirekiRecord{9, 0, "", 0});
     table->RirekiKensuu = 17;
     table->RirekiLoop = 1;
     table->emptyAll();

@@ -9,6 +9,7 @@ QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), stat
 std::string us(const QString& text) { return text.toUtf8().toStdString(); }
 
 MbResult QtMessageBox::show(const MessageBoxRequest& r) {
+    if (onOpen) onOpen();
     QMessageBox box(owner_);
     box.setWindowTitle(qs(r.title));
     QString text = qs(r.text);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "core/message_box.h"
 
@@ -11,6 +12,10 @@ public:
     explicit QtMessageBox(QWidget* owner = nullptr, bool pausesRun = false)
         : owner_(owner), pausesRun_(pausesRun) {}
     MbResult show(const MessageBoxRequest& request) override;
+
+    // Called as a box opens, so that its owner shows its latest state behind
+    // the box for as long as the box is open.
+    std::function<void()> onOpen;
 
     // True while a box of the main window is open: its timers skip their
     // events then, so a repeated failure never stacks boxes.

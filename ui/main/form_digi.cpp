@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <cstring>
 
 #include "core/random_source.h"
 #include "core/screen_scale.h"
@@ -17,14 +18,24 @@
 #include "ui/main/panels_view.h"
 #include "ui/premises/zenteif_window.h"
 
+namespace {
+// About one frame of a 60 Hz screen.
+constexpr int kFrameMs = 16;
+} // namespace
+
 FormDigi::FormDigi(RandomSource& random, QWidget* parent)
     : QMainWindow(parent), boxes_(this, true), model_(Zentei, random, boxes_) {
     setWindowTitle(QStringLiteral("ﾀｰｳﾞｨｸｽｼﾐｭﾚｰｼｮﾝ"));
     setWindowIcon(QIcon(Picture(QStringLiteral("icon_seven"))));
     for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] { onTimer(1); });
-    connect(&timer2_, &QTimer::timeout, this, [this] { onTimer(2); });
-    connect(&timer3_, &QTimer::timeout, this, [this] { onTimer(3); });
+    connect(&timer1_, &QTimer::timeout, this, [this] { timerTick(1); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { timerTick(2); });
+    connect(&timer3_, &QTimer::timeout, this, [this] { timerTick(3); });
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    frame_.setInterval(kFrameMs);
+    connect(&frame_, &QTimer::timeout, this, [this] { refresh(); });
+    boxes_.onOpen = [this] { refresh(); };
     Form_Load();
 }
 
@@ -40,6 +51,7 @@ void FormDigi::Form_Load() {
         client->setPalette(p);
         setCentralWidget(client);
         buildMenus();
+        holdMenuStates();
         Frm_PlaceWidth(this, 632);
         TwipsY = screenTwipsY();
         Frm_PlaceHeight(this, 430);
@@ -64,6 +76,7 @@ void FormDigi::buildMenus() {
     auto add = [this](QMenu* menu, const Item& item) {
         QAction* a = menu->addAction(QString::fromUtf8(item.caption));
         a->setObjectName(QString::fromLatin1(item.name));
+        menuItems_.push_back({item.name, a});
         return a;
     };
     QMenuBar* bar = menuBar();
@@ -106,34 +119,64 @@ void FormDigi::buildMenus() {
 }
 
 QAction* FormDigi::menuItem(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
+    for (const MenuItem& item : menuItems_)
+        if (std::strcmp(item.name, name) == 0) return item.action;
+    return nullptr;
+}
+
+void FormDigi::holdMenuStates() {
+    const std::pair<const char*, bool MenuControls::*> states[] = {
+        {"a2", &MenuControls::a2}, {"a3", &MenuControls::a3}, {"a4", &MenuControls::a4},
+        {"b2", &MenuControls::b2}, {"b3", &MenuControls::b3}, {"c2", &MenuControls::c2},
+        {"c3", &MenuControls::c3}, {"e2", &MenuControls::e2}, {"e3", &MenuControls::e3}};
+    for (const auto& [name, on] : states) menuStates_.emplace_back(menuItem(name), on);
 }
 
 QWidget* FormDigi::control(const QString& name) const { return findChild<QWidget*>(name); }
 
-template <class F> void FormDigi::command(F&& f) {
+template <class F> void FormDigi::trap(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        // Commands that trap nothing themselves still never let a failure
+        // Handlers that trap nothing themselves still never let a failure
         // into the event loop.
         Error_Hyouji(boxes_, asFailure(e), ErrorForm::Timer);
     }
+}
+
+template <class F> void FormDigi::command(F&& f) {
+    trap(std::forward<F>(f));
     refresh();
 }
 
-void FormDigi::onTimer(int n) {
+void FormDigi::timerTick(int n) {
     if (QtMessageBox::anyOpen()) return;
     // Each timer acts only in its own spin state; in the others its event
     // changes nothing, so there is nothing to show either.
     const int16_t own = n == 1 ? Joutai_Taiki : n == 2 ? Joutai_Hendou : Joutai_Kakutei;
     if (model_.s.spin.digijoutai[1] != own) return;
     const double clock = clockReadingNow();
-    command([&] {
+    const float day = model_.s.day.nissuu;
+    trap([&] {
         if (n == 1) model_.Timer1_Timer(clock);
         else if (n == 2) model_.Timer2_Timer(clock);
         else model_.Timer3_Timer(clock);
     });
+    applyTimers();
+    if (showsAtOnce(n, day)) refresh();
+    else if (!frame_.isActive()) frame_.start();
+}
+
+// Every step of an animated spin is shown as it comes, and so is a day end
+// while the history view is open, where the user picks and types a day in
+// the chooser that the day end rewrites. A run that stopped shows where it
+// stopped.
+bool FormDigi::showsAtOnce(int n, float dayBefore) const {
+    const FormDigiState& s = model_.s;
+    const TimerControls& t = s.controls.timers;
+    return n == 2 || s.spin.digijoutai[0] == 0 ||
+           (s.day.nissuu != dayBefore && s.controls.panels.PicRireki2Visible) ||
+           (t.Timer1 <= 0 && t.Timer2 <= 0 && t.Timer3 <= 0);
 }
 
 namespace {
@@ -145,17 +188,19 @@ void applyInterval(QTimer& timer, int interval, int& applied) {
 }
 } // namespace
 
+void FormDigi::applyTimers() {
+    const TimerControls& t = model_.s.controls.timers;
+    applyInterval(timer1_, t.Timer1, appliedTimers_.Timer1);
+    applyInterval(timer2_, t.Timer2, appliedTimers_.Timer2);
+    applyInterval(timer3_, t.Timer3, appliedTimers_.Timer3);
+}
+
 void FormDigi::refresh() {
+    frame_.stop();
+    applyTimers();
     const Controls& c = model_.s.controls;
-    applyInterval(timer1_, c.timers.Timer1, appliedTimers_.Timer1);
-    applyInterval(timer2_, c.timers.Timer2, appliedTimers_.Timer2);
-    applyInterval(timer3_, c.timers.Timer3, appliedTimers_.Timer3);
-    const MenuControls& m = c.menus;
-    const std::pair<const char*, bool> states[] = {{"a2", m.a2}, {"a3", m.a3}, {"a4", m.a4},
-                                                   {"b2", m.b2}, {"b3", m.b3}, {"c2", m.c2},
-                                                   {"c3", m.c3}, {"e2", m.e2}, {"e3", m.e3}};
-    for (const auto& [name, on] : states)
-        if (QAction* a = menuItem(name)) a->setEnabled(on);
+    for (const auto& [action, on] : menuStates_)
+        if (action->isEnabled() != c.menus.*on) action->setEnabled(c.menus.*on);
     if (digi_) digi_->apply(c.digi);
     if (panels_) panels_->apply(c.panels);
 }
@@ -166,6 +211,7 @@ void FormDigi::closeEvent(QCloseEvent* event) {
     timer1_.stop();
     timer2_.stop();
     timer3_.stop();
+    frame_.stop();
     event->accept();
 }
 

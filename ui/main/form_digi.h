@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "play/form_digi_model.h"
 #include "ui/common/qt_message_box.h"
@@ -12,7 +14,11 @@ class DigiView;
 class PanelsView;
 
 // The main window: lays out its controls, owns the model and its three
-// timers, and shows after each event what the model changed.
+// timers, and shows what the model changed. While the digital display is
+// off, spins follow each other far faster than a screen shows them: their
+// changes are then shown together once a frame, and at once where the user
+// must see them as they are (a command, a message box, a day end in the
+// history view, the run stopping).
 class FormDigi : public QMainWindow {
 public:
     FormDigi(RandomSource& random, QWidget* parent = nullptr);
@@ -23,25 +29,40 @@ public:
     QTimer& timer(int n) { return n == 1 ? timer1_ : n == 2 ? timer2_ : timer3_; }
     QWidget* control(const QString& name) const; // by design name, e.g. "hyouji(3)"
 
-    // Shows the model's controls on the widgets, setting what changed.
+    // One event of timer n (1 to 3): the model's handler, then its changes
+    // shown now or with the next frame.
+    void timerTick(int n);
+    // Shows the model's controls on the widgets now, setting what changed.
     void refresh();
+    // Whether changes wait for the next frame.
+    bool refreshPending() const { return frame_.isActive(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct MenuItem {
+        const char* name;
+        QAction* action;
+    };
+
     void Form_Load();
     void buildMenus();
-    void onTimer(int n);
+    void holdMenuStates();
+    void applyTimers();
+    bool showsAtOnce(int n, float dayBefore) const;
+    template <class F> void trap(F&& f);
     template <class F> void command(F&& f);
 
     QtMessageBox boxes_;
     FormDigiModel model_;
     QTimer timer1_, timer2_, timer3_;
+    QTimer frame_;
     std::unique_ptr<DigiView> digi_;
     std::unique_ptr<PanelsView> panels_;
+    std::vector<MenuItem> menuItems_;
+    std::vector<std::pair<QAction*, bool MenuControls::*>> menuStates_;
     TimerControls appliedTimers_{};
-    MenuControls appliedMenus_{};
 };
 
 // Builds the main window and runs the program.

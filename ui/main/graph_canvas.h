@@ -11,6 +11,8 @@ public:
     GraphCanvas(QWidget* parent, int width, int height);
     void apply(const GraphPicture& g);
     const QImage& image() const { return image_; }
+    // Whether the image holds every operation of `g` since its last clearing.
+    bool shows(const GraphPicture& g) const { return g.clears == clears_ && g.ops.size() == drawn_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

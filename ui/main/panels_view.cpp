@@ -10,6 +10,7 @@
 #include "ui/common/layout.h"
 #include "ui/common/pictures.h"
 #include "ui/common/qt_message_box.h"
+#include "ui/main/day_chooser.h"
 #include "ui/main/graph_canvas.h"
 
 namespace {
@@ -76,14 +77,6 @@ QListWidget* listBox(QWidget* parent, const QString& name, int left, int top) {
     return l;
 }
 
-void setLines(QListWidget* list, const ListControl& c) {
-    list->clear();
-    for (const std::string& line : c.lines) list->addItem(qs(line));
-    if (c.scrollTo >= 0 && c.scrollTo < list->count()) list->scrollToItem(list->item(c.scrollTo));
-    list->setCurrentRow(c.listIndex);
-    if (c.listIndex < 0) list->clearSelection();
-}
-
 } // namespace
 
 PanelsView::PanelsView(QWidget* client) {
@@ -124,10 +117,8 @@ void PanelsView::buildRireki2(QWidget* client) {
     };
     hizuke->setGeometry(pixels(120, TwipsX), pixels(120, TwipsY), pixels(645, TwipsX), pixels(315, TwipsY));
     label(in, QStringLiteral("rirekimei2"), kListHeading, 8, 143, 17, 8, 32, buttonFace(), QColor(), true);
-    ComboRireki_ = new QComboBox(in);
+    ComboRireki_ = new DayChooser(in);
     ComboRireki_->setObjectName(QStringLiteral("ComboRireki"));
-    ComboRireki_->setEditable(true);
-    ComboRireki_->setInsertPolicy(QComboBox::NoInsert);
     ComboRireki_->setFont(designFont(kFacePGothic, 10));
     Ctl_PlaceFontW(ComboRireki_, 10, 65, 48, 8);
     ComboRireki_->setEditText(QStringLiteral("     1"));
@@ -256,75 +247,4 @@ void PanelsView::buildGraph(QWidget* client) {
           QColor(0, 0, 255), false, false, kFacePMincho);
     label(legend->inside(), indexed("graphmei", 6), QStringLiteral("赤線…日別"), 9, 70, 25, 0, 27, kWhite,
           QColor(255, 0, 0), false, false, kFacePMincho);
-}
-
-void PanelsView::apply(const PanelControls& c) {
-    applying_ = true;
-    const PanelControls& a = applied_;
-    const bool all = first_;
-    auto texts = [all](auto& boxes, const auto& now, const auto& was) {
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (all || now[i] != was[i]) boxes[i]->setText(qs(now[i]));
-    };
-    texts(jikan_, c.jikan, a.jikan);
-    texts(zentei_, c.zentei, a.zentei);
-    texts(hyouji_, c.hyouji, a.hyouji);
-    texts(rhyouji_, c.rhyouji, a.rhyouji);
-    if (all || c.rhyouji10Color != a.rhyouji10Color) {
-        for (QWidget* w : {static_cast<QWidget*>(rhyouji_[10]), static_cast<QWidget*>(rhyoujimei10_)}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Text, toQColor(c.rhyouji10Color));
-            p.setColor(QPalette::WindowText, toQColor(c.rhyouji10Color));
-            w->setPalette(p);
-        }
-    }
-    if (all || c.rireki.revision != a.rireki.revision || c.rireki.listIndex != a.rireki.listIndex)
-        setLines(rireki_, c.rireki);
-    if (all || c.rireki2.revision != a.rireki2.revision || c.rireki2.listIndex != a.rireki2.listIndex)
-        setLines(rireki2_, c.rireki2);
-    if (all || c.ComboRireki.revision != a.ComboRireki.revision) {
-        ComboRireki_->clear();
-        for (const std::string& item : c.ComboRireki.lines) ComboRireki_->addItem(qs(item));
-        ComboRireki_->setCurrentIndex(c.ComboRireki.listIndex);
-        ComboRireki_->setEditText(qs(c.ComboRirekiText));
-    } else if (c.ComboRirekiText != a.ComboRirekiText &&
-               us(ComboRireki_->currentText()) != c.ComboRirekiText) {
-        ComboRireki_->setEditText(qs(c.ComboRirekiText));
-    }
-    for (int i = 0; i < 2; ++i)
-        if (all || c.fudaVisible[i] != a.fudaVisible[i]) fuda_[i]->setVisible(c.fudaVisible[i]);
-    for (int n = 1; n <= 40; ++n)
-        if (all || c.imgdorubakoVisible[n] != a.imgdorubakoVisible[n])
-            imgdorubako_[n]->setVisible(c.imgdorubakoVisible[n]);
-    if (all || c.PicTimeServiceVisible != a.PicTimeServiceVisible)
-        PicTimeService_->setVisible(c.PicTimeServiceVisible);
-    if (all || c.PichakokiseiVisible != a.PichakokiseiVisible) Pichakokisei_->setVisible(c.PichakokiseiVisible);
-    if (all || c.Labelhakokiseisu != a.Labelhakokiseisu) Labelhakokiseisu_->setText(qs(c.Labelhakokiseisu));
-    if (all || c.picruikeiVisible != a.picruikeiVisible) picruikei_->setVisible(c.picruikeiVisible);
-    if (all || c.PicRireki2Visible != a.PicRireki2Visible) PicRireki2_->setVisible(c.PicRireki2Visible);
-    if (all || c.picgraph2.visible != a.picgraph2.visible) picgraph2Box_->setVisible(c.picgraph2.visible);
-    picgraph1_->apply(c.picgraph1);
-    picgraph2_->apply(c.picgraph2);
-    // Only what the next comparison needs; the graphs keep their own count.
-    applied_.jikan = c.jikan;
-    applied_.zentei = c.zentei;
-    applied_.hyouji = c.hyouji;
-    applied_.rhyouji = c.rhyouji;
-    applied_.rhyouji10Color = c.rhyouji10Color;
-    applied_.rireki.revision = c.rireki.revision;
-    applied_.rireki.listIndex = c.rireki.listIndex;
-    applied_.rireki2.revision = c.rireki2.revision;
-    applied_.rireki2.listIndex = c.rireki2.listIndex;
-    applied_.ComboRireki.revision = c.ComboRireki.revision;
-    applied_.ComboRirekiText = c.ComboRirekiText;
-    applied_.fudaVisible = c.fudaVisible;
-    applied_.imgdorubakoVisible = c.imgdorubakoVisible;
-    applied_.PicTimeServiceVisible = c.PicTimeServiceVisible;
-    applied_.PichakokiseiVisible = c.PichakokiseiVisible;
-    applied_.Labelhakokiseisu = c.Labelhakokiseisu;
-    applied_.picruikeiVisible = c.picruikeiVisible;
-    applied_.PicRireki2Visible = c.PicRireki2Visible;
-    applied_.picgraph2.visible = c.picgraph2.visible;
-    first_ = false;
-    applying_ = false;
 }

@@ -12,10 +12,12 @@
 
 class PictureBox;
 class GraphCanvas;
+class DayChooser;
 
 // The seven panels around the digital display: the jackpot list and the
 // history view, the parlour panel, the premises, today's results, the
-// totals, and the graphs. `apply` shows the model's controls.
+// totals, and the graphs. `apply` shows the model's controls, setting what
+// changed.
 class PanelsView {
 public:
     explicit PanelsView(QWidget* client);
@@ -35,6 +37,9 @@ private:
     void buildHyouji(QWidget* client);
     void buildRuikei(QWidget* client);
     void buildGraph(QWidget* client);
+    void applyTexts(const PanelControls& c);
+    void applyLists(const PanelControls& c);
+    void applyShown(const PanelControls& c);
 
     std::array<QLineEdit*, 3> jikan_{};
     std::array<QLineEdit*, 9> zentei_{};
@@ -43,7 +48,7 @@ private:
     QLabel* rhyoujimei10_ = nullptr;
     QListWidget* rireki_ = nullptr;
     QListWidget* rireki2_ = nullptr;
-    QComboBox* ComboRireki_ = nullptr;
+    DayChooser* ComboRireki_ = nullptr;
     std::array<QLabel*, 2> fuda_{};
     std::array<QLabel*, 41> imgdorubako_{};
     PictureBox* PicTimeService_ = nullptr;
@@ -55,7 +60,8 @@ private:
     GraphCanvas* picgraph2_ = nullptr;
     PictureBox* picgraph2Box_ = nullptr;
 
-    PanelControls applied_;
+    PanelControls applied_; // the simple values, as last shown
+    uint64_t rirekiSeen_ = 0, rireki2Seen_ = 0, comboSeen_ = 0; // list revisions shown
     bool first_ = true;
     bool applying_ = false;
 };
