@@ -8,37 +8,6 @@
 
 #include "ui/common/shared_style.h"
 
-QString shownCaption(const QString& caption) {
-    QString shown;
-    bool marked = false;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar c = caption.at(i);
-        if (c != u'&') {
-            shown += c;
-        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
-            shown += QStringLiteral("&&");
-            ++i;
-        } else if (!marked) {
-            shown += c;
-            marked = true;
-        }
-    }
-    return shown;
-}
-
-void MenuCaptionStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                   const QWidget* widget) const {
-    if (element == CE_MenuItem || element == CE_MenuBarItem) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            QStyleOptionMenuItem shown = *item;
-            shown.text = shownCaption(item->text);
-            QProxyStyle::drawControl(element, &shown, painter, widget);
-            return;
-        }
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-}
-
 QSize MenuCaptionStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                          const QWidget* widget) const {
     QSize whole = QProxyStyle::sizeFromContents(type, option, size, widget);

@@ -16,6 +16,14 @@ namespace {
 
 QString withoutMarks(QString caption) { return caption.remove(u'&'); }
 
+// The letters that follow an access mark, in order.
+QString markedLetters(const QString& caption) {
+    QString letters;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i)
+        if (caption.at(i) == u'&') letters += caption.at(++i);
+    return letters;
+}
+
 struct ShownCaption {
     QString text;       // every run of the item, left to right
     QString underlined; // the runs drawn underlined
@@ -45,9 +53,9 @@ template <class Menu> std::map<QAction*, ShownCaption> drawnCaptions(Menu* menu)
     return shown;
 }
 
-// Every caption of every menu shows whole, and the one letter drawn
-// underlined is the key that picks the item.
-TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLetterUnderlined) {
+// Every caption of every menu shows whole with both of its marked letters
+// underlined, and the first of them is the key that picks the item.
+TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLettersUnderlined) {
     qtApp();
     ScriptedRandom random;
     FormDigi w(random);
@@ -71,8 +79,10 @@ TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLetterUnderlined) {
     for (const auto& [item, caption] : shown) {
         SCOPED_TRACE(item->text().toStdString());
         EXPECT_EQ(caption.text.toStdString(), withoutMarks(item->text()).toStdString());
+        const QString marked = markedLetters(item->text());
+        EXPECT_EQ(caption.underlined.toStdString(), marked.toStdString());
         const QString key = QKeySequence::mnemonic(item->text()).toString();
-        EXPECT_EQ(("Alt+" + caption.underlined).toStdString(), key.toStdString());
+        EXPECT_EQ(("Alt+" + marked.left(1)).toStdString(), key.toStdString());
     }
 }
 
