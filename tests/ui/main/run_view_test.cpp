@@ -158,6 +158,9 @@ TEST_F(DisplayOffRun, AMessageBoxOpensOverTheModelsState) {
         seen = true;
         expectShowsTheModel(w);
         box->done(0);
+        // The day may hold more jackpots before it ends, each with its box.
+        looks = 0;
+        QTimer::singleShot(0, &w, whenOpen);
     };
     QTimer::singleShot(0, &w, whenOpen);
     spinToTheNextDay();
