@@ -94,7 +94,9 @@ void Ruikei_Hyouji(FormDigiModel& m) {
     r[7] = formatNumber(t.rkankingaku);
     r[8] = formatNumber(t.rsisyutugaku);
     r[9] = formatNumber(t.rsyuusi);
-    r[10] = quotientText(t.rsyuusi, t.rnobejikan());
+    // The hours are held in tenths: dividing by them as hours (tenths / 10,
+    // seldom exact in binary) would take an exact half just below it.
+    r[10] = quotientText(t.rsyuusi * 10.0, static_cast<double>(t.rnobejikanTenths));
     r[11] = formatNumber(t.rmaxsyuusi);
 }
 

@@ -206,6 +206,28 @@ TEST(CumulativePanel, GuardedQuotientsAndTheSignOfTheHourlyResult) {
     }
 }
 
+// Hours of 1.6, 11.2 and 17.6 are not exact in binary; the hourly result of
+// a balance that lies exactly half-way between two yen rounds up all the same.
+TEST(CumulativePanel, AnHourlyResultExactlyHalfWayRoundsUp) {
+    struct Case {
+        double syuusi;
+        int64_t jikanTenths;
+        const char* q10;
+    };
+    const Case cases[] = {
+        {1100, 176, "63"},      {34100, 176, "1,938"}, {100, 16, "63"},
+        {-45500, 112, "-4,062"}, {-700, 112, "-62"},   {-100, 16, "-62"},
+    };
+    for (const auto& c : cases) {
+        ModelFixture f;
+        f.m.s.totals.rsyuusi = c.syuusi;
+        f.m.s.totals.rnobejikanTenths = c.jikanTenths;
+        Ruikei_Hyouji(f.m);
+        EXPECT_EQ(f.m.s.controls.panels.rhyouji[10], c.q10)
+            << c.syuusi << " yen over " << c.jikanTenths << " tenths";
+    }
+}
+
 TEST(CumulativePanel, ShowAndHideSetTheMenusAndTheColour) {
     for (float rsyuusi : {-1.0f, 0.0f}) {
         ModelFixture f;
