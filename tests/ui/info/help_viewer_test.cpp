@@ -199,9 +199,13 @@ TEST_F(InfoWindowTest, TheHelpFileSaysWhatResetKeeps) {
     const QString html = QString::fromUtf8(f.readAll());
     const QRegularExpression row(QStringLiteral("<tr><td>ﾘｾｯﾄ\\(R\\)</td><td>(.*?)</td></tr>"),
                                  QRegularExpression::DotMatchesEverythingOption);
-    const QString reset = row.match(html).captured(1);
+    const QString reset = row.match(html).captured(1).remove(QLatin1Char('\n'));
     ASSERT_FALSE(reset.isEmpty());
     EXPECT_FALSE(reset.contains(QStringLiteral("まっさら")));
-    for (const char* kept : {"デジタルの図柄", "メインデジタル", "前提欄", "ラッキータイムの案内", "ドル箱規制のお知らせ", "0"})
-        EXPECT_TRUE(reset.contains(QString::fromUtf8(kept))) << kept;
+    // What Reset sets: the clock at day 1, 9:00, both panels at 0, an empty
+    // list; and what it leaves as it is.
+    for (const char* said : {"時計は１日目の９時０分に戻り", "当日成績と前日までの累計の欄はどれも 0 になります",
+                             "大当りリストは空になり", "デジタルの図柄", "メインデジタル", "前提欄",
+                             "ラッキータイムの案内", "ドル箱規制のお知らせ"})
+        EXPECT_TRUE(reset.contains(QString::fromUtf8(said))) << said;
 }
