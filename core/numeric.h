@@ -16,3 +16,16 @@ int16_t toInt16(double x);
 
 // A value assigned to a single-precision real: failure 6 beyond its range.
 float toSingle(double x);
+
+// A single-precision result: failure 6 when the arithmetic that gave it
+// overflowed (an infinity, or not a number).
+[[noreturn]] void raiseOverflow();
+inline float checkedReal(float x) {
+    if (!__builtin_isfinite(x)) raiseOverflow();
+    return x;
+}
+
+// A whole number kept as a 64-bit integer: failure 6 outside its range.
+int64_t toInt64(double x);
+// A sum of 64-bit integers: failure 6 when it leaves their range.
+int64_t addInt64(int64_t a, int64_t b);

@@ -17,7 +17,7 @@ constexpr float kBoxBalls = 2500.0f;
 constexpr int kBoxes = 40;
 
 void exchangeHeldBalls(DayState& d, float kankin) {
-    d.kankingaku = d.kankingaku + exchangeValue(d.mochidamasuu, kankin);
+    d.kankingaku = checkedReal(d.kankingaku + exchangeValue(d.mochidamasuu, kankin));
     d.mochidamasuu = 0;
 }
 
@@ -97,7 +97,7 @@ void applyBoxLimit(DayState& d, const ZenteiSettings& z) {
     if (z.hakokisei <= 1) return;
     const float limit = kBoxBalls * static_cast<float>(z.hakokisei + 1);
     if (d.mochidamasuu > limit) {
-        d.kankingaku = d.kankingaku + exchangeValue(d.mochidamasuu - limit, z.kankin);
+        d.kankingaku = checkedReal(d.kankingaku + exchangeValue(d.mochidamasuu - limit, z.kankin));
         d.mochidamasuu = limit;
     }
 }
@@ -116,26 +116,28 @@ void bookJackpot(FormDigiModel& m) {
     rireki_count(m, 0);
 }
 
+// A spin rate near 0 makes a spin cost more yen and balls than a real holds:
+// that is an overflow, raised before the day's money takes it.
 void bookMiss(DayState& d, const ZenteiSettings& z) {
     d.hamarisuu = d.hamarisuu + 1;
     if (d.hamarisuu >= d.maxhamari) d.maxhamari = d.hamarisuu;
     if (d.kakuhenflag == 1) return; // the probability-change mode plays for free
     if (d.mochidamasuu <= 0) {
-        d.sisyutu = d.sisyutu + wholePart(1000.0f / z.kaiten + 0.5f);
+        d.sisyutu = checkedReal(d.sisyutu + wholePart(1000.0f / z.kaiten + 0.5f));
         return;
     }
     // 250 balls for 1,000 yen; balls that run short are bought at 4 yen.
-    d.mochidamasuu = d.mochidamasuu - wholePart(1000.0f / 4.0f / z.kaiten + 0.5f);
+    d.mochidamasuu = checkedReal(d.mochidamasuu - wholePart(1000.0f / 4.0f / z.kaiten + 0.5f));
     if (d.mochidamasuu < 0) {
-        d.sisyutu = d.sisyutu - d.mochidamasuu * 4.0f;
+        d.sisyutu = checkedReal(d.sisyutu - d.mochidamasuu * 4.0f);
         d.mochidamasuu = 0;
     }
 }
 
 void totalTheMoney(DayState& d, const ZenteiSettings& z) {
-    d.soukankingaku = d.kankingaku + exchangeValue(d.mochidamasuu, z.kankin);
-    d.sisyutugaku = wholePart(d.sisyutu / 100.0f + 0.5f) * 100.0f;
-    d.syuusi = d.soukankingaku - d.sisyutugaku;
+    d.soukankingaku = checkedReal(d.kankingaku + exchangeValue(d.mochidamasuu, z.kankin));
+    d.sisyutugaku = checkedReal(wholePart(d.sisyutu / 100.0f + 0.5f) * 100.0f);
+    d.syuusi = checkedReal(d.soukankingaku - d.sisyutugaku);
 }
 
 // The memos belong to the thread rather than to a model: each one only
@@ -196,7 +198,7 @@ void Timer3_Booking(FormDigiModel& m, double clock) {
 
     totalTheMoney(d, m.zentei);
     showToday(d, panels.hyouji);
-    d.keikabyou = d.keikabyou + playingTime(d.kakuhenflag, m.zentei.kaiten);
+    d.keikabyou = checkedReal(d.keikabyou + playingTime(d.kakuhenflag, m.zentei.kaiten));
     showClock(d, panels);
     panels.PicTimeServiceVisible = inLuckyTime(d, m.zentei);
 

@@ -3,7 +3,7 @@
 #include "core/numeric.h"
 
 float exchangeValue(float balls, float kankin) {
-    return wholePart(balls * kankin / 100.0f + 0.5f) * 100.0f;
+    return checkedReal(wholePart(balls * kankin / 100.0f + 0.5f) * 100.0f);
 }
 
 float playingTime(int16_t kakuhenflag, float kaiten) {
@@ -13,7 +13,7 @@ float playingTime(int16_t kakuhenflag, float kaiten) {
     float t = (250.0f + k * 5.0f) * 0.6f / k * 0.9f;
     if (k < 30.0f) t = t + 20.0f * 0.1f;
     else t = t + (50.0f - k) * 0.1f;
-    return t;
+    return checkedReal(t);
 }
 
 bool inLuckyTime(const DayState& d, const ZenteiSettings& z) {

@@ -76,7 +76,7 @@ std::string quotientText(double a, double b) {
 
 // The day's play time in whole tenths of an hour, halves rounded up.
 int64_t dayTenths(float keikabyou) {
-    return static_cast<int64_t>(wholePart(keikabyou / 3600.0f * 10.0f + 0.5f));
+    return toInt64(wholePart(keikabyou / 3600.0f * 10.0f + 0.5f));
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void Day_End(FormDigiModel& m) {
     // jackpot; the number and kind columns keep that jackpot's texts.
     rirekiClockColumns(d);
     rireki_count(m, 1);
-    t.rnobejikanTenths += dayTenths(d.keikabyou);
+    t.rnobejikanTenths = addInt64(t.rnobejikanTenths, dayTenths(d.keikabyou));
     storeDaySlot(m);
     d.nissuu += 1;
     addDayToTotals(m);

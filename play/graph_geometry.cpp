@@ -15,7 +15,9 @@ int16_t Graph_Nichi(float nissuu) {
 
 float graphTimeX(float playjikan, float seconds) {
     const float span = playjikan * 60.0f * 60.0f;
-    return 5200.0f / span * seconds;
+    // Play hours near 0 stretch a second past any width a real can hold.
+    const float perSecond = checkedReal(5200.0f / span);
+    return checkedReal(perSecond * seconds);
 }
 
 float graphYenY(float yen) { return 1500.0f - 1500.0f / 100000.0f * yen; }

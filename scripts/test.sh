@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test. BUILD_DIR picks the build folder; SANITIZE=1
-# builds with the address and undefined-behaviour sanitizers.
+# builds with the address and undefined-behaviour sanitizers, a real converted
+# to an integer that cannot hold it included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,8 +9,8 @@ build=${BUILD_DIR:-build}
 flags=()
 if [ "${SANITIZE:-0}" = 1 ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DTARVIX_BENCH=OFF
-         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow"
+         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined,float-cast-overflow")
   export ASAN_OPTIONS=detect_leaks=0
 else
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
