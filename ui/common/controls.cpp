@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ui/common/shared_style.h"
 
@@ -119,6 +121,35 @@ public:
     }
 };
 
+// How much closer, in 64ths of a pixel, the letters of `text` are drawn in
+// `font` (of no letter spacing) to take no more than `room` pixels; 0 where
+// they fit as they are. The search gives up past `most`, and returns more.
+double closerToFit(QFont font, const QString& text, double room,
+                   double most = std::numeric_limits<double>::infinity()) {
+    const double excess = QFontMetricsF(font).horizontalAdvance(text) - room;
+    if (excess <= 0 || text.size() < 2) return 0;
+    // The face rounds the spacing it applies to each letter, so the spacing
+    // is tightened further in 64ths of a pixel until it fits.
+    double closer = std::ceil(excess / (text.size() - 1) * 64.0) / 64.0;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+    for (int i = 0; i < 64 && closer <= most && QFontMetricsF(font).horizontalAdvance(text) > room; ++i) {
+        closer += 1.0 / 64.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+    }
+    return closer;
+}
+
+// QLineEdit keeps this many pixels free at each end of its line.
+constexpr int kLineMargin = 2;
+
+// The pixels of a text box's line that a text may take without the box
+// scrolling it, as QLineEdit counts them: inside its margins, less a pixel
+// for the cursor.
+double lineRoom(const QLineEdit* box) {
+    const QMargins text = box->textMargins();
+    return box->contentsRect().width() - text.left() - text.right() - 2 * kLineMargin - 1;
+}
+
 } // namespace
 
 void fitTextWidth(QLabel* label, double room) {
@@ -128,17 +159,25 @@ void fitTextWidth(QLabel* label, double room) {
     const QString letters = label->text().mid(indent.size());
     // The indent keeps its width; the letters after it make the room.
     const double open = room - QFontMetricsF(font).horizontalAdvance(indent);
-    const double excess = QFontMetricsF(font).horizontalAdvance(letters) - open;
-    if (excess > 0 && letters.size() > 1) {
-        // The face rounds the spacing it applies to each letter, so the
-        // spacing is tightened further in 64ths of a pixel until it fits.
-        double closer = std::ceil(excess / (letters.size() - 1) * 64.0) / 64.0;
+    const double closer = closerToFit(font, letters, open);
+    if (closer > 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
-        for (int i = 0; i < 64 && QFontMetricsF(font).horizontalAdvance(letters) > open; ++i) {
-            closer += 1.0 / 64.0;
-            font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
-        }
         if (!indent.isEmpty()) label->setStyle(sharedStyle<KeptIndentStyle>());
     }
     label->setFont(font);
+}
+
+void showBoxText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    QFont font = box->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    // Drawn closer than this, digits and commas would run into each other.
+    const double most = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / 6.0;
+    const double closer = closerToFit(font, text, lineRoom(box), most);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -std::min(closer, most));
+    if (box->font().letterSpacing() != font.letterSpacing()) box->setFont(font);
+    // A box scrolls its line to show the cursor, which a written text leaves
+    // at its end: where the text runs past the box, its start is shown
+    // instead, the sign and the leading digits that say what it is.
+    if (closer > most) box->setCursorPosition(0);
 }

@@ -45,3 +45,9 @@ void fitTextWidth(QLabel* label, double room);
 
 // A multi-line text box showing one right-aligned line, white, no border.
 QLineEdit* makeTextBox(QWidget* parent, const QFont& font, bool readOnly = true);
+
+// Writes a value into a text box so that its start always shows: as it is
+// where it fits, else with its letters drawn a little closer, and where even
+// that cannot fit, from its first letter on, cut at the box's right edge.
+// The box keeps the text whole.
+void showBoxText(QLineEdit* box, const QString& text);

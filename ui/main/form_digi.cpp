@@ -23,8 +23,8 @@ namespace {
 constexpr int kFrameMs = 16;
 } // namespace
 
-FormDigi::FormDigi(RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), boxes_(this, true), model_(Zentei, random, boxes_) {
+FormDigi::FormDigi(RandomSource& random, ClockReading clock, QWidget* parent)
+    : QMainWindow(parent), boxes_(this, true), model_(Zentei, random, boxes_), clock_(std::move(clock)) {
     setWindowTitle(QStringLiteral("ﾀｰｳﾞｨｸｽｼﾐｭﾚｰｼｮﾝ"));
     setWindowIcon(QIcon(Picture(QStringLiteral("icon_seven"))));
     for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setTimerType(Qt::PreciseTimer);
@@ -155,7 +155,7 @@ void FormDigi::timerTick(int n) {
     // changes nothing, so there is nothing to show either.
     const int16_t own = n == 1 ? Joutai_Taiki : n == 2 ? Joutai_Hendou : Joutai_Kakutei;
     if (model_.s.spin.digijoutai[1] != own) return;
-    const double clock = clockReadingNow();
+    const double clock = clock_();
     const float day = model_.s.day.nissuu;
     trap([&] {
         if (n == 1) model_.Timer1_Timer(clock);

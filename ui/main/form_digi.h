@@ -1,10 +1,12 @@
 #pragma once
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "core/random_source.h"
 #include "play/form_digi_model.h"
 #include "ui/common/qt_message_box.h"
 
@@ -21,7 +23,12 @@ class PanelsView;
 // history view, the run stopping).
 class FormDigi : public QMainWindow {
 public:
-    FormDigi(RandomSource& random, QWidget* parent = nullptr);
+    // The clock reading that the timers' handlers mix into the random
+    // source: the time of day for the program; a test hands in its own, so
+    // that a run takes the same path every time.
+    using ClockReading = std::function<double()>;
+
+    explicit FormDigi(RandomSource& random, ClockReading clock = clockReadingNow, QWidget* parent = nullptr);
     ~FormDigi() override;
 
     FormDigiModel& model() { return model_; }
@@ -56,6 +63,7 @@ private:
 
     QtMessageBox boxes_;
     FormDigiModel model_;
+    ClockReading clock_;
     QTimer timer1_, timer2_, timer3_;
     QTimer frame_;
     std::unique_ptr<DigiView> digi_;

@@ -51,7 +51,7 @@ template <std::size_t N>
 void setTexts(const std::array<QLineEdit*, N>& boxes, const std::array<std::string, N>& now,
               const std::array<std::string, N>& was, bool all) {
     for (std::size_t i = 0; i < N; ++i)
-        if (all || now[i] != was[i]) boxes[i]->setText(qs(now[i]));
+        if (all || now[i] != was[i]) showBoxText(boxes[i], qs(now[i]));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void PanelsView::applyTexts(const PanelControls& c) {
     const bool clockWritten = c.jikanWrites != a.jikanWrites;
     for (std::size_t i = 0; i < c.jikan.size(); ++i) {
         const bool typedOver = clockWritten && us(jikan_[i]->text()) != c.jikan[i];
-        if (all || c.jikan[i] != a.jikan[i] || typedOver) jikan_[i]->setText(qs(c.jikan[i]));
+        if (all || c.jikan[i] != a.jikan[i] || typedOver) showBoxText(jikan_[i], qs(c.jikan[i]));
     }
     setTexts(zentei_, c.zentei, a.zentei, all);
     setTexts(hyouji_, c.hyouji, a.hyouji, all);

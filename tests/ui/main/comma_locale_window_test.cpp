@@ -8,6 +8,7 @@
 #include "support/comma_locale.h"
 #include "support/qt_app.h"
 #include "support/scripted_random.h"
+#include "support/stepped_clock.h"
 #include "ui/main/form_digi.h"
 #include "ui/premises/zenteif_window.h"
 
@@ -22,7 +23,7 @@ TEST(CommaLocaleWindow, DesignedPremisesGoThroughTheDialogAndShowWithTheirPoint)
     CommaLocale comma;
     if (!comma.ready()) GTEST_SKIP() << comma.why;
     ScriptedRandom random;
-    FormDigi w(random);
+    FormDigi w(random, steppedClock());
     w.show();
     Zentei.kakuritu = Zentei.kankin = 1.0f;
     w.menuItem("a2")->trigger();

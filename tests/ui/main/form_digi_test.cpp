@@ -12,15 +12,19 @@
 #include "core/zentei_settings.h"
 #include "support/qt_app.h"
 #include "support/scripted_random.h"
+#include "support/stepped_clock.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/form_digi.h"
 #include "ui/premises/zenteif_window.h"
 
 namespace {
 
+// Windows of a scripted random source; those that start a run also take a
+// fixed clock.
 struct MainWindowTest : ::testing::Test {
     MainWindowTest() { qtApp(); }
     ScriptedRandom random;
+    FormDigi::ClockReading clock = steppedClock();
 };
 
 bool enabled(const FormDigi& w, const char* item) { return w.menuItem(item)->isEnabled(); }
@@ -68,7 +72,7 @@ TEST_F(MainWindowTest, LoadLeavesNoRunGoingWithTheDefaultsAndTheIdleLook) {
 }
 
 TEST_F(MainWindowTest, StartRunsTheTimersAndResetStopsThem) {
-    FormDigi w(random);
+    FormDigi w(random, clock);
     w.menuItem("a3")->trigger();
     EXPECT_TRUE(w.timer(1).isActive());
     EXPECT_EQ(w.timer(1).interval(), 1);
@@ -96,7 +100,7 @@ TEST_F(MainWindowTest, TheRomanLetterOpensTheMenuAndPicksTheItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
-        FormDigi w(random);
+        FormDigi w(random, clock);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(&w, c.title, Qt::AltModifier);
@@ -151,7 +155,7 @@ TEST_F(MainWindowTest, ClosingWhenNothingElseWasOpenedOpensNothing) {
 namespace {
 
 TEST_F(MainWindowTest, HelpWindowsOpenDuringARunWithoutStoppingIt) {
-    auto* w = new FormDigi(random);
+    auto* w = new FormDigi(random, clock);
     w->show();
     w->menuItem("a3")->trigger();
     for (const char* item : {"d3", "d4", "d6", "d7"}) {
@@ -171,7 +175,7 @@ TEST_F(MainWindowTest, HelpWindowsOpenDuringARunWithoutStoppingIt) {
 namespace {
 
 TEST_F(MainWindowTest, AnAcceptedPremisesOkShowsInTheNextStart) {
-    FormDigi w(random);
+    FormDigi w(random, clock);
     w.show();
     w.menuItem("a2")->trigger();
     QWidget* dialog = zenteifWindow();

@@ -9,6 +9,7 @@
 #include "core/zentei_settings.h"
 #include "play/form_digi_model.h"
 #include "support/qt_app.h"
+#include "support/stepped_clock.h"
 #include "ui/common/qt_message_box.h"
 #include "ui/main/form_digi.h"
 #include "ui/main/graph_canvas.h"
@@ -78,13 +79,14 @@ void expectShowsTheModel(FormDigi& w) {
 }
 
 // The main window in a display-off run, its timers' events called one by
-// one; the give-up amount of 1 yen ends a day every spin or two.
-struct DisplayOffRun : ::testing::Test {
+// one; the give-up amount of 1 yen ends a day every spin or two. The seed and
+// the clock are fixed, so that a run takes the same path every time.
+struct DisplayOffWindow {
     QApplication& app = qtApp();
     SeededRandom random{31337};
-    FormDigi w{random};
+    FormDigi w{random, steppedClock()};
 
-    ~DisplayOffRun() override { Zentei = ZenteiSettings::defaults(); }
+    ~DisplayOffWindow() { Zentei = ZenteiSettings::defaults(); }
 
     void start(float giveup = 1) {
         w.menuItem("b3")->trigger();
@@ -102,6 +104,36 @@ struct DisplayOffRun : ::testing::Test {
         while (day().nissuu == today) spin();
     }
 };
+
+struct DisplayOffRun : ::testing::Test, DisplayOffWindow {};
+
+// What a run leaves behind: every text of the panels, the lists, the totals,
+// and the next value of its random source.
+std::vector<std::string> traceOf(DisplayOffWindow& run) {
+    const FormDigiState& s = run.w.model().s;
+    const PanelControls& p = s.controls.panels;
+    std::vector<std::string> trace(p.hyouji.begin(), p.hyouji.end());
+    trace.insert(trace.end(), p.rhyouji.begin(), p.rhyouji.end());
+    trace.insert(trace.end(), p.jikan.begin(), p.jikan.end());
+    for (const ListControl* list : {&p.rireki, &p.ComboRireki})
+        trace.insert(trace.end(), list->lines.begin(), list->lines.end());
+    trace.push_back(std::to_string(s.day.soukaitensuu) + " " + std::to_string(s.totals.rsyuusi));
+    trace.push_back(std::to_string(run.random.next()));
+    return trace;
+}
+
+// A failing run can be replayed: two windows of the same seed and clock take
+// the same path through thousands of display-off timer events.
+TEST(DisplayOffReplay, TheSameSeedAndClockTakeTheSamePath) {
+    const auto runOnce = [] {
+        DisplayOffWindow run;
+        run.start(3000);
+        for (int i = 0; i < 3000; ++i) run.spin();
+        return traceOf(run);
+    };
+    const std::vector<std::string> first = runOnce();
+    EXPECT_EQ(runOnce(), first);
+}
 
 TEST_F(DisplayOffRun, SpinsWaitForTheFrameThatShowsThemAll) {
     start(30000);
