@@ -21,6 +21,7 @@
 namespace {
 // About one frame of a 60 Hz screen.
 constexpr int kFrameMs = 16;
+constexpr int kRespiteMs = 3000;
 } // namespace
 
 FormDigi::FormDigi(RandomSource& random, ClockReading clock, QWidget* parent)
@@ -35,7 +36,12 @@ FormDigi::FormDigi(RandomSource& random, ClockReading clock, QWidget* parent)
     frame_.setTimerType(Qt::PreciseTimer);
     frame_.setInterval(kFrameMs);
     connect(&frame_, &QTimer::timeout, this, [this] { refresh(); });
-    boxes_.onOpen = [this] { refresh(); };
+    respite_.setSingleShot(true);
+    respite_.setInterval(kRespiteMs);
+    boxes_.onOpen = [this] {
+        ++boxesShown_;
+        refresh();
+    };
     Form_Load();
 }
 
@@ -86,7 +92,10 @@ void FormDigi::buildMenus() {
         showZenteif();
         command([this] { model_.a2_Premises(); });
     });
-    connect(add(a1, {"a3", "ｽﾀｰﾄ(&S&ﾄ)"}), &QAction::triggered, this, [this] { command([this] { model_.a3_Start(); }); });
+    connect(add(a1, {"a3", "ｽﾀｰﾄ(&S&ﾄ)"}), &QAction::triggered, this, [this] {
+        respite_.stop(); // a new run need not wait on the last one's failure
+        command([this] { model_.a3_Start(); });
+    });
     connect(add(a1, {"a4", "ﾘｾｯﾄ(&R&ｽ)"}), &QAction::triggered, this, [this] { command([this] { model_.a4_Reset(); }); });
     a1->addSeparator()->setObjectName(QStringLiteral("aline1"));
     connect(add(a1, {"a5", "終了(&Q&ﾀ)"}), &QAction::triggered, this, [this] {
@@ -150,21 +159,39 @@ template <class F> void FormDigi::command(F&& f) {
 }
 
 void FormDigi::timerTick(int n) {
-    if (QtMessageBox::anyOpen()) return;
+    if (QtMessageBox::anyOpen() || holdsOff()) return;
     // Each timer acts only in its own spin state; in the others its event
     // changes nothing, so there is nothing to show either.
     const int16_t own = n == 1 ? Joutai_Taiki : n == 2 ? Joutai_Hendou : Joutai_Kakutei;
     if (model_.s.spin.digijoutai[1] != own) return;
     const double clock = clock_();
     const float day = model_.s.day.nissuu;
+    const int boxesBefore = boxesShown_;
     trap([&] {
         if (n == 1) model_.Timer1_Timer(clock);
         else if (n == 2) model_.Timer2_Timer(clock);
         else model_.Timer3_Timer(clock);
     });
+    // A handler that failed leaves the spin where it was, and its next event,
+    // a millisecond after the box closed, meets the same failure again while
+    // its cause stays (premises far out of the ordinary, say): the user
+    // could never reach Reset or Quit. The timers hold off a moment instead.
+    if (boxesShown_ != boxesBefore && model_.s.spin.digijoutai[1] == own) {
+        respite_.start();
+        respiteMenus_ = true;
+    }
     applyTimers();
     if (showsAtOnce(n, day)) refresh();
     else if (!frame_.isActive()) frame_.start();
+}
+
+// After a failure the timers wait out the respite, and then for as long as a
+// menu that the user opened is still open.
+bool FormDigi::holdsOff() {
+    if (respite_.isActive()) return true;
+    if (respiteMenus_ && QApplication::activePopupWidget()) return true;
+    respiteMenus_ = false;
+    return false;
 }
 
 // Every step of an animated spin is shown as it comes, and so is a day end

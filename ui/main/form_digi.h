@@ -43,6 +43,8 @@ public:
     void refresh();
     // Whether changes wait for the next frame.
     bool refreshPending() const { return frame_.isActive(); }
+    // Running while the timers hold off after a handler failed.
+    QTimer& respite() { return respite_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +60,7 @@ private:
     void holdMenuStates();
     void applyTimers();
     bool showsAtOnce(int n, float dayBefore) const;
+    bool holdsOff();
     template <class F> void trap(F&& f);
     template <class F> void command(F&& f);
 
@@ -66,6 +69,9 @@ private:
     ClockReading clock_;
     QTimer timer1_, timer2_, timer3_;
     QTimer frame_;
+    QTimer respite_;
+    bool respiteMenus_ = false; // a menu opened in the respite holds it on
+    int boxesShown_ = 0;
     std::unique_ptr<DigiView> digi_;
     std::unique_ptr<PanelsView> panels_;
     std::vector<MenuItem> menuItems_;

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <limits>
 
 #include "core/zentei_settings.h"
 #include "play/form_digi_model.h"
@@ -197,6 +199,44 @@ TEST_F(DisplayOffRun, AMessageBoxOpensOverTheModelsState) {
     QTimer::singleShot(0, &w, whenOpen);
     spinToTheNextDay();
     EXPECT_TRUE(seen);
+}
+
+// Premises that overflow every booking: the failed booking is tried again at
+// the next event, a millisecond after its box closed, so the timers hold off
+// after it, and for as long as a menu is open, so Reset and Quit can be
+// reached.
+TEST_F(DisplayOffRun, AFailedBookingHoldsTheTimersOffWhileAMenuCanBeReached) {
+    int closed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                box->done(0);
+                ++closed;
+            }
+    });
+    closer.start(0);
+    start();
+    w.model().zentei.kaiten = std::numeric_limits<float>::denorm_min();
+    spin();
+    ASSERT_EQ(closed, 1);
+    const float spins = day().soukaitensuu;
+    for (int i = 0; i < 100; ++i) spin();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(day().soukaitensuu, spins);
+
+    auto* run = qobject_cast<QMenu*>(w.menuItem("a4")->parent());
+    ASSERT_NE(run, nullptr);
+    run->popup(QPoint(0, 0));
+    w.respite().stop();
+    spin();
+    EXPECT_EQ(closed, 1) << "the open menu holds the timers off";
+    run->close();
+    spin();
+    EXPECT_EQ(closed, 2) << "the cause stays, and so does the failure";
+    EXPECT_TRUE(w.respite().isActive());
+    w.menuItem("a4")->trigger();
+    EXPECT_FALSE(w.timer(3).isActive());
 }
 
 // A run of short days past the wrap of the history table, shown once a frame
