@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -68,41 +74,65 @@ QString cannotShowPage(const QString& path, BoundedRead::Result why) {
                    folder);
 }
 
+// Reads the file open at fd into r if it is a regular file within limit.
+// A file may say it is smaller than it is (or grow): one byte more than
+// allowed is read to know.
+void readOpened(int fd, qint64 limit, BoundedRead* r) {
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) return;
+    if (!S_ISREG(opened.st_mode)) {
+        r->result = BoundedRead::NotAFile;
+        return;
+    }
+    if (opened.st_size > limit) {
+        r->result = BoundedRead::TooLarge;
+        return;
+    }
+    QByteArray data(std::min<qint64>(limit, opened.st_size) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got <= limit) {
+        if (got == data.size()) data.resize(std::min<qint64>(limit + 1, 2 * data.size()));
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return;
+        got += n;
+    }
+    if (got > limit) {
+        r->result = BoundedRead::TooLarge;
+        return;
+    }
+    data.truncate(got);
+    r->data = std::move(data);
+    r->result = BoundedRead::Read;
+}
+
 } // namespace
+
+void (*gHelpFileBeforeOpen)(const QString& path) = nullptr;
 
 BoundedRead readBounded(const QString& path, qint64 limit) {
     BoundedRead r;
-    const QFileInfo info(path);
-    if (!info.exists()) return r;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat seen;
+    if (::stat(name.constData(), &seen) != 0) return r;
     // Opening a pipe or a device could wait or never end; only a regular
     // file has an end to read to.
-    if (!info.isFile()) {
+    if (!S_ISREG(seen.st_mode)) {
         r.result = BoundedRead::NotAFile;
         return r;
     }
-    if (info.size() > limit) {
+    if (seen.st_size > limit) {
         r.result = BoundedRead::TooLarge;
         return r;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return r;
-    if (file.isSequential()) { // replaced by something else since the look above
-        r.result = BoundedRead::NotAFile;
-        return r;
-    }
-    // A file may say it is smaller than it is (or grow): read one byte more
-    // than allowed to know.
-    r.data = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        r.data.clear();
-        return r;
-    }
-    if (r.data.size() > limit) {
-        r.data.clear();
-        r.result = BoundedRead::TooLarge;
-        return r;
-    }
-    r.result = BoundedRead::Read;
+    if (gHelpFileBeforeOpen) gHelpFileBeforeOpen(path);
+    // The name may hold something else by now: open it without waiting
+    // and look again at what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return r;
+    readOpened(fd, limit, &r);
+    ::close(fd);
     return r;
 }
 
@@ -132,21 +162,51 @@ QString helpResourcePath(const QUrl& url, const QString& folder) {
     return target.filePath();
 }
 
-QString readHelpText(const QString& path) {
-    const BoundedRead read = readBounded(path, kHelpFileLimit);
-    QString text;
-    if (read.result == BoundedRead::Read) decodeHelpText(read.data, &text);
-    return text;
+bool HelpPageLoads::takeName() {
+    if (counts_.names >= kHelpPageNames) return false;
+    ++counts_.names;
+    return true;
 }
 
-QImage readHelpImage(const QString& path) {
-    BoundedRead read = readBounded(path, kHelpFileLimit);
-    if (read.result != BoundedRead::Read) return QImage();
-    QBuffer buffer(&read.data);
+bool HelpPageLoads::readFile(const QString& path, qint64 limit, QByteArray* data) {
+    if (counts_.files >= kHelpPageFiles) return false;
+    ++counts_.files;
+    BoundedRead read = readBounded(path, std::min({limit, kHelpFileLimit, kHelpPageBytes - counts_.bytes}));
+    if (read.result != BoundedRead::Read) return false;
+    counts_.bytes += read.data.size();
+    *data = std::move(read.data);
+    return true;
+}
+
+QImage HelpPageLoads::picture(const QString& path) {
+    const auto known = pictures_.constFind(path);
+    if (known != pictures_.constEnd()) return *known;
+    QImage& picture = pictures_[path]; // a refused file is not read again either
+    QByteArray data;
+    if (!readFile(path, kHelpFileLimit, &data)) return picture;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     // A small file can still unpack to a picture of gigabytes.
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kHelpImageSide || size.height() > kHelpImageSide) return QImage();
-    return reader.read();
+    if (!size.isValid() || size.width() > kHelpImageSide || size.height() > kHelpImageSide) return picture;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > kHelpPagePixels - counts_.pixels) return picture;
+    counts_.pixels += pixels;
+    const QImage read = reader.read();
+    // Every place that shows it as a pixmap then shares these pixels.
+    picture = read.convertToFormat(read.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
+
+QString HelpPageLoads::styleSheet(const QString& path) {
+    QString text;
+    if (styleSheets_.contains(path) || counts_.styleSheets >= kHelpPageStyleSheets) return text;
+    styleSheets_.insert(path);
+    ++counts_.styleSheets;
+    QByteArray data;
+    if (!readFile(path, kHelpPageStyleBytes - counts_.styleBytes, &data)) return text;
+    counts_.styleBytes += data.size();
+    decodeHelpText(data, &text);
+    return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,8 +24,15 @@ struct BoundedRead {
 };
 
 // The bytes of a regular file (a link to one counts), reading no more than
-// limit + 1 of them. Devices, pipes and folders are not opened.
+// limit + 1 of them. What is seen to be a device, pipe or folder is not
+// opened; what the name holds by the time it is opened is opened without
+// waiting (a pipe opens at once so) and read only if it is a regular file
+// within limit.
 BoundedRead readBounded(const QString& path, qint64 limit);
+
+// Called, when set, between readBounded's look at a file and its opening,
+// where something else may take the file's place. Only tests set it.
+extern void (*gHelpFileBeforeOpen)(const QString& path);
 
 // The text of a help page, or of the viewer's own page that says why the
 // file at path cannot be shown. shown is false for the latter.
@@ -41,10 +50,56 @@ QString helpNotFoundPage(const QString& bareName, const QStringList& folders);
 // path that leads out of the folder, a link to elsewhere, a device.
 QString helpResourcePath(const QUrl& url, const QString& folder);
 
-// A style sheet the help names, read with the same bounds; empty when it
-// is too big or no text.
-QString readHelpText(const QString& path);
+// What one page of the help may load in all, whatever and however many
+// names it gives: each file is bounded on its own, but a page could name
+// one file under a thousand names, or a style sheet could import itself
+// under as many. The program's own help names no picture or style sheet;
+// a page with a style sheet and a few dozen pictures of the program's
+// windows (about 640 x 480, tens of kilobytes each) stays far inside each
+// of these, while all that a page at every one of them reads and decodes
+// takes about a tenth of a second.
+constexpr int kHelpPageNames = 256;                 // pictures and style sheets asked for, by name
+constexpr int kHelpPageFiles = 32;                  // files read
+constexpr qint64 kHelpPageBytes = 2 * 1024 * 1024;  // bytes of those files kept
+constexpr qint64 kHelpPagePixels = 8 * 1024 * 1024; // pixels decoded: two of the largest pictures
+// Style sheets read, imported ones included: an @import chain is no
+// longer than this. A help page has one or two.
+constexpr int kHelpPageStyleSheets = 8;
+// Bytes of those style sheets: each rule is tried on each paragraph, so
+// that text costs far more than its reading. A help page's sheet is a few
+// kilobytes.
+constexpr qint64 kHelpPageStyleBytes = 64 * 1024;
 
-// A picture the help names, read with the same bounds; a null image when it
-// is too big or no picture.
-QImage readHelpImage(const QString& path);
+struct HelpPageLoadCounts {
+    int names = 0;
+    int files = 0;
+    qint64 bytes = 0;
+    qint64 pixels = 0;
+    int styleSheets = 0;
+    qint64 styleBytes = 0;
+};
+
+// What one page has loaded, and what it is given for each name it asks
+// for. Each file is read once however many names lead to it; beyond the
+// page's bounds every name gets an empty value.
+class HelpPageLoads {
+public:
+    // Counts a name the page asks for; false once it has asked for all it may.
+    bool takeName();
+    // The picture at path (as helpResourcePath gives it): the same picture
+    // for every name of the file, decoded once, in the form a pixmap takes
+    // without a copy; a null image when it is refused.
+    QImage picture(const QString& path);
+    // The text of the style sheet at path the first time the page asks for
+    // it, empty after that: its rules are in the page already, and its
+    // imports would be imported again.
+    QString styleSheet(const QString& path);
+    const HelpPageLoadCounts& counts() const { return counts_; }
+
+private:
+    bool readFile(const QString& path, qint64 limit, QByteArray* data);
+
+    HelpPageLoadCounts counts_;
+    QHash<QString, QImage> pictures_;
+    QSet<QString> styleSheets_;
+};

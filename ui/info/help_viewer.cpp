@@ -1,15 +1,18 @@
 #include "ui/info/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextObjectInterface>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,27 +26,86 @@
 
 namespace {
 
+// Lays out and draws the pictures of the help from what the viewer's
+// loadResource gave for them and from nothing else. Qt's own handler, given
+// no picture, reads the named file itself: wherever it lies, without
+// bounds, and a pipe there blocks for good.
+class HelpPictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    using QObject::QObject;
+
+    // As Qt sizes a picture: the size the page gives, the picture's own
+    // where it gives none (the other side kept in proportion), grown with
+    // the screen's dots per inch.
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
+        const QPaintDevice* device = doc->documentLayout()->paintDevice();
+        return pageSize(doc, format.toImageFormat()) * (device ? device->logicalDpiY() / 96.0 : 1.0);
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                    const QTextFormat& format) override {
+        const QImage picture = pictureOf(doc, format.toImageFormat());
+        if (!picture.isNull()) painter->drawImage(rect, picture);
+    }
+
+private:
+    static QSize pageSize(QTextDocument* doc, const QTextImageFormat& f) {
+        const bool hasWidth = f.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = f.hasProperty(QTextFormat::ImageHeight);
+        const QSize given(qRound(f.width()), qRound(f.height()));
+        if (hasWidth && hasHeight) return given;
+        const QSize own = pictureOf(doc, f).size();
+        if (own.isEmpty()) return QSize(hasWidth ? given.width() : 0, hasHeight ? given.height() : 0);
+        if (hasWidth) return QSize(given.width(), qRound(given.width() * qreal(own.height()) / own.width()));
+        if (hasHeight) return QSize(qRound(given.height() * qreal(own.width()) / own.height()), given.height());
+        return own;
+    }
+
+    // The picture loadResource gave; for a refused one, what Qt shows for
+    // a picture it cannot find.
+    static QImage pictureOf(QTextDocument* doc, const QTextImageFormat& format) {
+        static const QImage missing(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+        const QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(format.name()));
+        const QImage picture = v.userType() == QMetaType::QImage ? v.value<QImage>() : QImage();
+        return picture.isNull() ? missing : picture;
+    }
+};
+
 // Shows the help file and follows its links, loading nothing that does not
-// lie beside it, and every file within the bounds of a help file.
+// lie beside it, every file within the bounds of a help file, and all that
+// a page names within the bounds of a page.
 class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
         setOpenExternalLinks(false);
         setOpenLinks(false);
+        document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new HelpPictures(this));
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
     }
 
     // The canonical folder of the help file; empty: nothing may be loaded.
-    void setFolder(const QString& folder) { folder_ = folder; }
+    void setFolder(const QString& folder) {
+        folder_ = folder;
+        loads_ = HelpPageLoads();
+    }
+
+    const HelpPageLoadCounts& pageLoads() const { return loads_.counts(); }
 
     QVariant loadResource(int type, const QUrl& name) override {
-        const QString path = helpResourcePath(resolved(name), folder_);
+        const bool page = type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource;
+        // A page read anew starts with all that a page may load.
+        if (page) loads_ = HelpPageLoads();
+        const bool named = page || loads_.takeName();
+        const QString path = named ? helpResourcePath(resolved(name), folder_) : QString();
         // An empty value of the right kind, not a null one: given nothing,
         // the document would read the named file itself, without bounds.
-        if (type == QTextDocument::ImageResource) return path.isEmpty() ? QImage() : readHelpImage(path);
+        if (type == QTextDocument::ImageResource) return path.isEmpty() ? QImage() : loads_.picture(path);
         if (path.isEmpty()) return QString();
         if (type == QTextDocument::HtmlResource) return readHelpPage(path).html;
-        if (type == QTextDocument::StyleSheetResource) return readHelpText(path);
+        if (type == QTextDocument::StyleSheetResource) return loads_.styleSheet(path);
         return QString();
     }
 
@@ -60,6 +122,7 @@ private:
     }
 
     QString folder_;
+    HelpPageLoads loads_;
 };
 
 class HelpViewer : public QWidget {
@@ -116,6 +179,8 @@ public:
     void notFound(const QString& bareName, const QStringList& folders) {
         showOwnPage(helpNotFoundPage(bareName, folders));
     }
+
+    const HelpPageLoadCounts& pageLoads() const { return browser_->pageLoads(); }
 
 private:
     QPushButton* button(const QString& caption) {
@@ -244,3 +309,7 @@ QWidget* helpViewerWindow() { return gViewer && gViewer->isVisible() ? gViewer.d
 void closeHelpViewer() {
     if (gViewer) gViewer->close();
 }
+
+HelpPageLoadCounts helpViewerPageLoads() { return gViewer ? gViewer->pageLoads() : HelpPageLoadCounts(); }
+
+#include "help_viewer.moc"

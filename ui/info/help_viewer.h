@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/info/help_file.h"
+
 // The program's own help engine: a small viewer of the help file, which is
 // simple HTML. The file is named bare, as the Help command names it, and is
 // looked for only in the program's own folders.
@@ -41,3 +43,6 @@ int WinHelpIn(QWidget* owner, const char* file, int command, const QStringList& 
 // The open viewer, or nullptr.
 QWidget* helpViewerWindow();
 void closeHelpViewer();
+
+// What the viewer's page has loaded so far.
+HelpPageLoadCounts helpViewerPageLoads();

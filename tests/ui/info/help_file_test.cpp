@@ -2,9 +2,12 @@
 // file, not text, and help files that name what lies elsewhere.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -31,10 +34,24 @@ void writeFile(const QString& path, const QByteArray& bytes, qint64 size = -1) {
     }
 }
 
-void writePicture(const QString& path, int width, int height) {
+void writePicture(const QString& path, int width, int height, QColor colour = Qt::red) {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(colour);
     ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+bool holdsColour(const QImage& image, QColor colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// A body of count pictures named after form (a printf form of one number).
+QByteArray pictures(const char* form, int count) {
+    QByteArray body;
+    for (int i = 0; i < count; ++i) body += "<img src=\"" + QString::asprintf(form, i).toUtf8() + "\">";
+    return body;
 }
 
 QTextBrowser* viewerText() {
@@ -131,6 +148,39 @@ TEST(HelpBoundedRead, ReadsNoMoreThanTheLimitAllowsWhateverTheFileIs) {
     EXPECT_EQ(readBounded(dir.filePath(QStringLiteral("none")), kHelpFileLimit).result, BoundedRead::Unreadable);
 }
 
+// What takes a file's place after it was looked at, and what is read then.
+struct Swap {
+    const char* name;
+    void (*replace)(const QString& path);
+    BoundedRead::Result result;
+};
+
+TEST(HelpBoundedRead, WhatTakesAFilesPlaceBeforeItIsOpenedIsOpenedWithoutWaitingAndLookedAtAgain) {
+    const Swap swaps[] = {
+        {"a pipe, which no one writes to",
+         [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         BoundedRead::NotAFile},
+        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, BoundedRead::NotAFile},
+        {"a file over the limit", [](const QString& p) { writeFile(p, "x", kFiftyMegabytes); }, BoundedRead::TooLarge},
+        {"nothing", [](const QString&) {}, BoundedRead::Unreadable},
+    };
+    for (const Swap& swap : swaps) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("swapped"));
+        writeFile(file, "12345");
+        static void (*replace)(const QString&);
+        replace = swap.replace;
+        gHelpFileBeforeOpen = [](const QString& path) {
+            QFile::remove(path);
+            replace(path);
+        };
+        const BoundedRead read = readBounded(file, kHelpFileLimit);
+        gHelpFileBeforeOpen = nullptr;
+        EXPECT_EQ(read.result, swap.result) << swap.name;
+        EXPECT_TRUE(read.data.isEmpty()) << swap.name;
+    }
+}
+
 // A help file beside a picture and a page of its own, in a folder beside
 // another that holds a picture and a page the help may not reach.
 class HelpResourceTest : public InfoWindowTest {
@@ -141,7 +191,7 @@ protected:
         ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("help")));
         help = QDir(root.path()).filePath(QStringLiteral("help"));
         writePicture(QDir(help).filePath(QStringLiteral("inside.png")), 8, 8);
-        writePicture(root.filePath(QStringLiteral("outside.png")), 8, 8);
+        writePicture(root.filePath(QStringLiteral("outside.png")), 8, 8, kOutside);
         writeFile(QDir(help).filePath(QStringLiteral("other.html")), page("<h3>別のページ</h3>"));
         writeFile(root.filePath(QStringLiteral("outside.html")), page("<h3>外のページ</h3>"));
     }
@@ -155,6 +205,7 @@ protected:
         return viewerText();
     }
 
+    const QColor kOutside = QColor(0x12, 0x34, 0x56); // no colour the page draws of its own
     QTemporaryDir root;
     QString help;
     std::unique_ptr<QWidget> owner;
@@ -162,6 +213,7 @@ protected:
 
 TEST_F(HelpResourceTest, PicturesComeOnlyFromTheHelpFilesOwnFolder) {
     ASSERT_EQ(mkfifo(QFile::encodeName(inHelp("pipe.png")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(root.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside.png")), inHelp("link.png")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), inHelp("zero.png")));
     writePicture(inHelp("wide.png"), kHelpImageSide + 1, 1);
@@ -176,6 +228,7 @@ TEST_F(HelpResourceTest, PicturesComeOnlyFromTheHelpFilesOwnFolder) {
         {QStringLiteral("file:///dev/zero"), false},
         {QStringLiteral("../outside.png"), false},
         {root.filePath(QStringLiteral("outside.png")), false},
+        {root.filePath(QStringLiteral("pipe.png")), false},
         {QStringLiteral("link.png"), false},
         {QStringLiteral("zero.png"), false},
         {QStringLiteral("pipe.png"), false},
@@ -187,7 +240,11 @@ TEST_F(HelpResourceTest, PicturesComeOnlyFromTheHelpFilesOwnFolder) {
     for (const auto& c : cases) body += "<img src=\"" + c.src.toHtmlEscaped().toUtf8() + "\">";
     QTextBrowser* b = open(body, "<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\">");
     ASSERT_NE(b, nullptr);
-    b->grab(); // lays the page out and draws it, pictures and all: nothing is read without end
+    // Lays the page out and draws it, pictures and all: nothing is read
+    // without end, and nothing from outside the folder is drawn.
+    const QImage drawn = b->grab().toImage();
+    EXPECT_TRUE(holdsColour(drawn, Qt::red));
+    EXPECT_FALSE(holdsColour(drawn, kOutside));
     EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("本文")));
     for (const auto& c : cases) {
         const QVariant v = b->loadResource(QTextDocument::ImageResource, QUrl(c.src));
@@ -201,6 +258,73 @@ TEST_F(HelpResourceTest, PicturesComeOnlyFromTheHelpFilesOwnFolder) {
     EXPECT_EQ(sheet(QStringLiteral("help.css")), QStringLiteral("h3 { color: red; }"));
     EXPECT_TRUE(sheet(QStringLiteral("/dev/zero")).isEmpty());
     EXPECT_TRUE(sheet(QStringLiteral("zero.png")).isEmpty());
+}
+
+TEST_F(HelpResourceTest, APageReadsEachFileOnceAndNoMoreThanAPageMay) {
+    const qint64 side = kHelpImageSide, junk = 250 * 1024;
+    // Each a few kilobytes, and 16 megabytes once decoded.
+    for (const char* name : {"p.png", "a.png", "b.png", "c.png"}) writePicture(inHelp(name), side, side);
+    for (int i = 0; i < kHelpPageFiles + 8; ++i)
+        writePicture(inHelp(qPrintable(QStringLiteral("s%1.png").arg(i))), 1, 1);
+    for (int i = 0; i < 9; ++i) writeFile(inHelp(qPrintable(QStringLiteral("j%1.png").arg(i))), "\x89PNG", junk);
+    const qint64 p = QFileInfo(inHelp("p.png")).size(), a = QFileInfo(inHelp("a.png")).size();
+    const struct {
+        const char* name;
+        QByteArray body;
+        int files;
+        qint64 bytes, pixels;
+    } cases[] = {
+        {"one picture under a thousand names",
+         pictures("p.png?%d", 1000) + pictures("p.png#%d", 9) + pictures("./p.png", 1), 1, p, side * side},
+        {"three of the largest pictures", pictures("a.png", 1) + pictures("b.png", 1) + pictures("c.png", 1), 3,
+         a + QFileInfo(inHelp("b.png")).size() + QFileInfo(inHelp("c.png")).size(), 2 * side * side},
+        {"more pictures than a page may read", pictures("s%d.png", kHelpPageFiles + 8), kHelpPageFiles,
+         kHelpPageFiles * QFileInfo(inHelp("s0.png")).size(), kHelpPageFiles},
+        {"more bytes than a page may read", pictures("j%d.png", 9), 9, 8 * junk, 0},
+    };
+    for (const auto& c : cases) {
+        QTextBrowser* b = open(c.body);
+        ASSERT_NE(b, nullptr);
+        b->grab();
+        const HelpPageLoadCounts loads = helpViewerPageLoads();
+        EXPECT_EQ(loads.files, c.files) << c.name;
+        EXPECT_EQ(loads.bytes, c.bytes) << c.name;
+        EXPECT_EQ(loads.pixels, c.pixels) << c.name;
+        EXPECT_LE(loads.names, kHelpPageNames) << c.name;
+        EXPECT_LE(loads.bytes, kHelpPageBytes) << c.name;
+        EXPECT_LE(loads.pixels, kHelpPagePixels) << c.name;
+    }
+}
+
+TEST_F(HelpResourceTest, AStyleSheetIsReadOncePerPageAndImportsEndSoon) {
+    QByteArray self;
+    for (int i = 0; i < 2000; ++i) self += "@import \"self.css?" + QByteArray::number(i) + "\";\n"; // 40 KB
+    writeFile(inHelp("self.css"), self + "h3 { color: #ff0000; }");
+    for (int i = 0; i < 20; ++i)
+        writeFile(inHelp(qPrintable(QStringLiteral("chain%1.css").arg(i))),
+                  QStringLiteral("@import \"chain%1.css\";\nh3 { color: #0000ff; }").arg(i + 1).toUtf8());
+    // Two sheets of 40 KB: the page takes the first, not the second.
+    const QByteArray padding = "/*" + QByteArray(40 * 1024, ' ') + "*/\n";
+    writeFile(inHelp("big0.css"), "@import \"big1.css\";\n" + padding);
+    writeFile(inHelp("big1.css"), "h3 { color: #00ff00; }\n" + padding);
+    const struct {
+        const char* sheet;
+        int read;
+        QColor heading;
+    } cases[] = {
+        {"self.css", 1, Qt::red}, {"chain0.css", kHelpPageStyleSheets, Qt::blue}, {"big0.css", 2, Qt::black}};
+    for (const auto& c : cases) {
+        QTextBrowser* b =
+            open("<h3>見出し</h3>", "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + QByteArray(c.sheet) + "\">");
+        ASSERT_NE(b, nullptr);
+        const HelpPageLoadCounts loads = helpViewerPageLoads();
+        EXPECT_EQ(loads.styleSheets, c.read) << c.sheet;
+        EXPECT_EQ(loads.files, c.read) << c.sheet;
+        EXPECT_LE(loads.names, kHelpPageNames) << c.sheet;
+        EXPECT_LE(loads.styleBytes, kHelpPageStyleBytes) << c.sheet;
+        // The sheets it did read still style the page.
+        EXPECT_EQ(b->document()->find(QStringLiteral("見出し")).charFormat().foreground().color(), c.heading) << c.sheet;
+    }
 }
 
 TEST_F(HelpResourceTest, LinksOpenPagesBesideTheHelpFileAndNothingElse) {
