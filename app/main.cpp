@@ -4,7 +4,7 @@
 #include "ui/main/form_digi.h"
 
 int main(int argc, char** argv) {
-    prepareScreenScaling();
+    prepareScreenScaling(argc, argv);
     QApplication app(argc, argv);
     return runTarvix(app);
 }

@@ -24,6 +24,7 @@
 
 #include "core/random_source.h"
 #include "ui/common/fonts.h"
+#include "ui/common/layout.h"
 #include "ui/main/form_digi.h"
 
 namespace {
@@ -193,10 +194,11 @@ int main(int argc, char** argv) {
     const char* chosen = std::getenv("TARVIX_BENCH_PLATFORM");
     const std::string platform = chosen ? chosen : "offscreen";
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    prepareScreenScaling(argc, argv);
     {
         TimedApp app(argc, argv);
         installFontSubstitutions();
-        app.setFont(designFont(kFacePGothic, 9));
+        useProgramFont();
         registerRunRates(platform);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

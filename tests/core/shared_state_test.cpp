@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "core/failure.h"
 #include "core/graph_clear.h"
@@ -11,7 +12,8 @@
 
 // A screen shows each layout pixel as whole dots, and the windows know two
 // scales: 15 twips where a point is as many pixels as the design counted on
-// or fewer, 12 where it is more.
+// or fewer, 12 where it is more; a text is sized in layout pixels at the
+// scale taken.
 TEST(ScreenScale, WholeDotsPerPixelAndTheScaleThatKeepsTextsWhole) {
     struct Case {
         double dpi;
@@ -20,6 +22,7 @@ TEST(ScreenScale, WholeDotsPerPixelAndTheScaleThatKeepsTextsWhole) {
     };
     const Case cases[] = {
         {96, 1, 15},  {120, 1, 12}, // the large-fonts screen in its own pixels
+        {126, 1, 12}, {132, 1, 12}, {138, 1, 12}, {143, 1, 12},
         {144, 2, 15},               // at 1, even the 12-twips texts would overrun
         {168, 2, 15}, {192, 2, 15}, {216, 2, 12}, {240, 3, 15},
     };
@@ -30,6 +33,13 @@ TEST(ScreenScale, WholeDotsPerPixelAndTheScaleThatKeepsTextsWhole) {
     }
     const std::pair<double, int16_t> logical[] = {{72, 15}, {96, 15}, {99, 15}, {100, 12}, {120, 12}, {144, 12}};
     for (const auto& [dpi, twips] : logical) EXPECT_EQ(twipsFromDpi(dpi), twips) << dpi;
+    // Points at 96 layout pixels per inch at 15 twips, at 120 at 12; the
+    // standard before the scale is read.
+    const std::tuple<double, int16_t, int> pixels[] = {
+        {8, 15, 11}, {9, 15, 12}, {10, 15, 13}, {9.75, 15, 13}, {14, 15, 19},
+        {6, 12, 10}, {7, 12, 12}, {9, 12, 15},  {9.75, 12, 16}, {8, 0, 11},
+    };
+    for (const auto& [points, twips, px] : pixels) EXPECT_EQ(fontPixelSize(points, twips), px) << points << "@" << twips;
 }
 
 TEST(GraphClear, WipesWhiteAndDrawsTheZeroLine) {

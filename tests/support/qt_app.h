@@ -11,9 +11,10 @@ inline QApplication& qtApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        prepareScreenScaling(); // as the program starts
+        prepareScreenScaling(argc, argv); // as the program starts
         auto* a = new QApplication(argc, argv);
         installFontSubstitutions();
+        useProgramFont();
         return a;
     }();
     return *app;

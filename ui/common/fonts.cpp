@@ -1,6 +1,10 @@
 #include "ui/common/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
+
+#include "core/screen_scale.h"
+#include "ui/common/layout.h"
 
 void installFontSubstitutions() {
     QFont::insertSubstitutions(kFacePGothic, QStringList() << QStringLiteral("IPAPGothic") << QStringLiteral("IPA Pゴシック"));
@@ -8,10 +12,20 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(kFaceGothic, QStringList() << QStringLiteral("IPAGothic") << QStringLiteral("IPAゴシック"));
 }
 
+void setFontPoints(QFont& font, double points) { font.setPixelSize(fontPixelSize(points, TwipsX)); }
+
 QFont designFont(const QString& face, double points, bool bold, bool italic) {
     QFont f(face);
-    f.setPointSizeF(points);
+    setFontPoints(f, points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+void useProgramFont() {
+    QFont f(kFacePGothic);
+    f.setPixelSize(fontPixelSize(9, screenTwipsX()));
+    // Without a class name this also drops the fonts that the platform
+    // gives menus and message boxes, which are sized in points.
+    QApplication::setFont(f);
 }

@@ -2,7 +2,8 @@
 #include <QWidget>
 
 // Places and sizes in pixels of the container, font sizes in points scaled
-// by the screen (the whole part of size * TwipsX / 15).
+// by the screen (the whole part of size * TwipsX / 15) and set in pixels
+// at that scale (setFontPoints).
 float scaledFontSize(int size);
 
 void Ctl_Place(QWidget* control, int width, int height, int left, int top);
@@ -18,11 +19,12 @@ void Frm_PlaceWidth(QWidget* window, int width);
 void Frm_PlaceHeight(QWidget* window, int height);
 void Frm_PlaceCentre(QWidget* window);
 
-// Before the application object exists: a screen of more dots per inch than
-// the standard shows each pixel as a whole number of dots (screenScaleForDpi),
-// never a fraction, so that 120 keeps its own pixels and its 12-twips fonts.
-void prepareScreenScaling();
-// The screen's twips per pixel, from the dots it shows per logical inch.
+// Before the application object exists: looks at the screen's dots per
+// inch and takes the program's scale from screenScaleForDpi, its whole
+// number of dots per layout pixel, which Qt is then told to show, and its
+// twips, which the two functions below report.
+void prepareScreenScaling(int argc, char** argv);
+// The twips per pixel the program lays its windows out for.
 int16_t screenTwipsX();
 int16_t screenTwipsY();
 // Makes the two functions above report the given scale (0: the screen's

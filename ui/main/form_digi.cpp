@@ -244,7 +244,7 @@ void FormDigi::closeEvent(QCloseEvent* event) {
 
 int runTarvix(QApplication& app) {
     installFontSubstitutions();
-    app.setFont(designFont(kFacePGothic, 9));
+    useProgramFont();
     app.setQuitOnLastWindowClosed(true);
     FormDigi window(programRandom());
     window.show();

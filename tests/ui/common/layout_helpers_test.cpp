@@ -35,7 +35,7 @@ TEST(LayoutHelpers, PlaceSetsSizeAndPlaceAndTheFontKeepsItsFace) {
     label.setFont(f);
     Ctl_PlaceFont(&label, 12, 50, 20, -3, 7);
     EXPECT_EQ(label.geometry(), QRect(-3, 7, 50, 20));
-    EXPECT_EQ(label.font().pointSizeF(), 9);
+    EXPECT_EQ(label.font().pixelSize(), 15); // 9 points at 12 twips
     EXPECT_EQ(label.font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
     EXPECT_TRUE(label.font().bold());
     Ctl_Place(&label, 10, 11, 12, 13);

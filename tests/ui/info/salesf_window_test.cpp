@@ -46,7 +46,7 @@ TEST_P(SalesfLayout, EveryControlHasItsPlaceSizeAndScaledFont) {
         QLabel* l = row(w, i);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->geometry(), QRect(16, rowTop(i), 420, 17));
-        EXPECT_EQ(l->font().pointSizeF(), 10 * twips / 15);
+        EXPECT_EQ(l->font().pixelSize(), fontPixelSize(10 * twips / 15, twips));
         EXPECT_EQ(l->font().family(), kFacePGothic);
         EXPECT_EQ(l->font().bold(), i == 0 || i == 10 || i == 14);
         EXPECT_EQ(bool(l->alignment() & Qt::AlignHCenter), i == 14);
@@ -59,7 +59,7 @@ TEST_P(SalesfLayout, EveryControlHasItsPlaceSizeAndScaledFont) {
     auto* ok = control<QPushButton>(w, "Command1");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->geometry(), QRect(352, 280, 65, 33));
-    EXPECT_EQ(ok->font().pointSizeF(), 12 * twips / 15);
+    EXPECT_EQ(ok->font().pixelSize(), fontPixelSize(12 * twips / 15, twips));
     EXPECT_EQ(ok->text().toStdString(), "ＯＫ！");
     EXPECT_EQ(w->timer().interval(), 100);
     EXPECT_TRUE(w->timer().isActive()) << "runs from the moment the window is loaded";

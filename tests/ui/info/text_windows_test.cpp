@@ -61,7 +61,9 @@ std::vector<WindowDesign> designs() {
             {"versionf", showVersionf, 392, 327, "Picture2", ver}};
 }
 
-int scaled(int size, int twips) { return size * twips / 15; } // whole part
+// The pixel height of a font placed with `size` at `twips`: the font rule's
+// whole points, at that scale.
+int scaled(int size, int twips) { return fontPixelSize(size * twips / 15, static_cast<int16_t>(twips)); }
 
 void expectCentred(QWidget* w) {
     const QRect screen = w->screen()->geometry();
@@ -114,7 +116,7 @@ TEST_P(TextWindowLayout, EveryControlHasItsPlaceSizeAndScaledFont) {
                 EXPECT_EQ(c->parentWidget()->parentWidget(), panel) << "inside the panel";
             }
             if (p.size == 0) continue;
-            EXPECT_EQ(c->font().pointSizeF(), scaled(p.size, twips));
+            EXPECT_EQ(c->font().pixelSize(), scaled(p.size, twips));
             EXPECT_EQ(c->font().family(), std::string(p.face) == "G" ? kFaceGothic : kFacePGothic);
             EXPECT_FALSE(c->font().bold());
         }

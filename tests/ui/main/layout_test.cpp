@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/screen_scale.h"
@@ -90,7 +93,7 @@ TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
         ASSERT_NE(c, nullptr) << r.name;
         EXPECT_EQ(c->geometry(), QRect(r.left, r.top, r.width, r.height)) << r.name;
         if (r.fontSize) {
-            EXPECT_EQ(c->font().pointSizeF(), std::floor(r.fontSize * twips / 15.0)) << r.name;
+            EXPECT_EQ(c->font().pixelSize(), fontPixelSize(std::floor(r.fontSize * twips / 15.0), twips)) << r.name;
         }
     }
     // The day chooser keeps its width and takes its height from its font.
@@ -101,7 +104,7 @@ TEST_P(MainLayout, EveryControlAtItsPlaceWithItsScaledFont) {
     QWidget* hizuke = w.control(QStringLiteral("labelhizuke(7)"));
     const QRect hizukePlace = twips == 15 ? QRect(8, 8, 43, 21) : QRect(10, 10, 54, 26);
     EXPECT_EQ(hizuke->geometry(), hizukePlace);
-    EXPECT_EQ(hizuke->font().pointSizeF(), 9.75);
+    EXPECT_EQ(hizuke->font().pixelSize(), fontPixelSize(9.75, twips));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MainLayout, ::testing::Values(15, 12));
@@ -147,7 +150,8 @@ TEST(MainLayout, LabelsAndImagesLieUnderTheControlsThatOverlapThem) {
 namespace {
 
 // A caption whose label holds one line shows all of it on that line, also
-// where the mapped face runs wider than the design's ("+10万円" in 45 pixels).
+// where the mapped face runs wider than the design's ("+10万円" in 45 pixels),
+// and the full height of its letters above the baseline.
 // Returns how many captions it looked at.
 int expectOneLineCaptionsFit(FormDigi& w) {
     int checked = 0;
@@ -158,6 +162,7 @@ int expectOneLineCaptionsFit(FormDigi& w) {
         ++checked;
         EXPECT_LE(metrics.horizontalAdvance(l->text()), l->contentsRect().width())
             << l->objectName().toStdString();
+        EXPECT_LE(metrics.ascent(), l->contentsRect().height()) << l->objectName().toStdString();
     }
     return checked;
 }
@@ -169,23 +174,49 @@ TEST_P(MainLayout, EveryOneLineCaptionFitsItsLabel) {
 
 // The start-up on the screen the tests run on: the offscreen platform takes
 // its dots per inch from QT_FONT_DPI (96 when unset), and these tests run
-// again at 120, 144 and 192.
+// again at 120, 126, 132, 138, 144 and 192.
 double screenDpi() {
     bool ok = false;
     const double dpi = qEnvironmentVariable("QT_FONT_DPI").toDouble(&ok);
     return ok && dpi > 0 ? dpi : 96.0;
 }
 
+// What the program makes of each of those screens: the dots that show one
+// layout pixel, and the twips it lays out and sizes its texts for.
+struct StartUp {
+    double dpi;
+    qreal pixelRatio;
+    int16_t twips;
+};
+const StartUp kStartUps[] = {
+    {96, 1, 15},  {120, 1, 12}, {126, 1, 12}, {132, 1, 12}, {138, 1, 12},
+    {144, 2, 15}, // 72 dots per doubled pixel
+    {192, 2, 15},
+};
+
 TEST(ScreenStartUp, TheScreenGivesTheScaleAndTheWindowKeepsItsPixelsAndItsTextsWhole) {
     qtApp();
-    const ScreenScale expected = screenScaleForDpi(screenDpi());
+    const double dpi = screenDpi();
+    const auto* expected = std::find_if(std::begin(kStartUps), std::end(kStartUps),
+                                        [dpi](const StartUp& s) { return s.dpi == dpi; });
+    ASSERT_NE(expected, std::end(kStartUps)) << "no start-up given for " << dpi << " dots per inch";
     ScriptedRandom random;
     FormDigi w(random);
-    EXPECT_EQ(w.devicePixelRatio(), expected.pixelRatio);
-    EXPECT_EQ(TwipsX, expected.twips);
-    EXPECT_EQ(TwipsY, expected.twips);
+    EXPECT_EQ(w.devicePixelRatio(), expected->pixelRatio);
+    EXPECT_EQ(TwipsX, expected->twips);
+    EXPECT_EQ(TwipsY, expected->twips);
     EXPECT_EQ(w.centralWidget()->size(), QSize(632, 430));
-    EXPECT_EQ(w.control(QStringLiteral("hyoujimei(0)"))->font().pointSizeF(), std::floor(8 * expected.twips / 15.0));
+    // Each text is as many layout pixels high as the design makes it at the
+    // scale taken, whatever the screen's own dots per inch.
+    const int16_t twips = expected->twips;
+    for (const Row& r : kLayout) {
+        if (!r.fontSize) continue;
+        const int points = static_cast<int>(std::floor(r.fontSize * twips / 15.0));
+        EXPECT_EQ(w.control(QString::fromLatin1(r.name))->fontInfo().pixelSize(), fontPixelSize(points, twips))
+            << r.name;
+    }
+    EXPECT_EQ(w.control(QStringLiteral("labelhizuke(7)"))->fontInfo().pixelSize(), fontPixelSize(9.75, twips));
+    EXPECT_EQ(w.menuBar()->fontInfo().pixelSize(), fontPixelSize(9, twips));
     expectOneLineCaptionsFit(w);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/screen_scale.h"
 #include "support/drawn_text.h"
 #include "support/qt_app.h"
 #include "support/scripted_random.h"
@@ -27,6 +29,7 @@ QString markedLetters(const QString& caption) {
 struct ShownCaption {
     QString text;       // every run of the item, left to right
     QString underlined; // the runs drawn underlined
+    int pixelSize = 0;  // of the font its first run is drawn in
 };
 
 // Draws the menu (or the menu bar) as it shows and gathers what each of its
@@ -44,6 +47,7 @@ template <class Menu> std::map<QAction*, ShownCaption> drawnCaptions(Menu* menu)
         std::sort(itemRuns.begin(), itemRuns.end(), [](const DrawnRun& a, const DrawnRun& b) {
             return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
         });
+        shown[item].pixelSize = QFontInfo(itemRuns.front().font).pixelSize();
         for (const DrawnRun& run : itemRuns) {
             if (run.at.y() != itemRuns.front().at.y()) break;
             shown[item].text += run.text;
@@ -54,7 +58,10 @@ template <class Menu> std::map<QAction*, ShownCaption> drawnCaptions(Menu* menu)
 }
 
 // Every caption of every menu shows whole with both of its marked letters
-// underlined, and the first of them is the key that picks the item.
+// underlined, and the first of them is the key that picks the item. The
+// captions are drawn in the program's 9-point face at the scale the window
+// takes, not at the screen's own dots per inch, so that the menu bar is as
+// wide as designed.
 TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLettersUnderlined) {
     qtApp();
     ScriptedRandom random;
@@ -79,6 +86,7 @@ TEST(MainMenus, EveryCaptionShowsWholeWithItsAccessLettersUnderlined) {
     for (const auto& [item, caption] : shown) {
         SCOPED_TRACE(item->text().toStdString());
         EXPECT_EQ(caption.text.toStdString(), withoutMarks(item->text()).toStdString());
+        EXPECT_EQ(caption.pixelSize, fontPixelSize(9, TwipsX));
         const QString marked = markedLetters(item->text());
         EXPECT_EQ(caption.underlined.toStdString(), marked.toStdString());
         const QString key = QKeySequence::mnemonic(item->text()).toString();

@@ -111,7 +111,7 @@ TEST_F(ZenteifTest, LayoutAndDesignedTexts) {
         const QLabel* l = w->labelzentei[i];
         EXPECT_EQ(l->text(), QString::fromUtf8(labels[i])) << i;
         EXPECT_EQ(l->geometry(), QRect(40, 24 + 32 * i, labelWidths[i], 21)) << i;
-        EXPECT_EQ(l->font().pointSizeF(), 10.0) << i;
+        EXPECT_EQ(l->font().pixelSize(), fontPixelSize(10, 15)) << i;
         EXPECT_EQ(l->font().family(), kFacePGothic) << i;
     }
     const QPoint boxPlaces[] = {{191, 24},  {191, 56},  {191, 88},  {191, 120}, {191, 152},
@@ -121,7 +121,7 @@ TEST_F(ZenteifTest, LayoutAndDesignedTexts) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(all[i]->pos(), boxPlaces[i]) << i;
         EXPECT_EQ(all[i]->width(), boxWidths[i]) << i;
-        EXPECT_EQ(all[i]->font().pointSizeF(), 10.0) << i;
+        EXPECT_EQ(all[i]->font().pixelSize(), fontPixelSize(10, 15)) << i;
         EXPECT_TRUE(all[i]->isEditable()) << i;
         EXPECT_EQ(all[i]->parentWidget(), w->Picture1->inside()) << i;
     }
@@ -130,7 +130,7 @@ TEST_F(ZenteifTest, LayoutAndDesignedTexts) {
     EXPECT_EQ(w->Image1->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(w->okbutton->text(), "ＯＫ！");
     EXPECT_EQ(w->okbutton->geometry(), QRect(184, 344, 73, 33));
-    EXPECT_EQ(w->okbutton->font().pointSizeF(), 14.0);
+    EXPECT_EQ(w->okbutton->font().pixelSize(), fontPixelSize(14, 15));
 }
 
 TEST_F(ZenteifTest, ListsInTheirOrder) {
@@ -170,9 +170,9 @@ TEST_F(ZenteifTest, FontsFollowTheScreenScale) {
     TwipsX = TwipsY = 12;
     Zenteif w(&boxes);
     EXPECT_EQ(w.size(), QSize(339, 434));
-    EXPECT_EQ(w.labelzentei[3]->font().pointSizeF(), 8.0);
-    EXPECT_EQ(w.enthakokisei->font().pointSizeF(), 8.0);
-    EXPECT_EQ(w.okbutton->font().pointSizeF(), 11.0);
+    EXPECT_EQ(w.labelzentei[3]->font().pixelSize(), fontPixelSize(8, 12));
+    EXPECT_EQ(w.enthakokisei->font().pixelSize(), fontPixelSize(8, 12));
+    EXPECT_EQ(w.okbutton->font().pixelSize(), fontPixelSize(11, 12));
     EXPECT_EQ(w.enthakokisei->geometry().topLeft(), QPoint(176, 312));
     EXPECT_EQ(w.enthakokisei->width(), 81);
 }
@@ -187,7 +187,7 @@ TEST_F(ZenteifTest, EveryCaptionShowsWholeLeftOfTheBoxThatCoversItsLabelsEnd) {
             const double open = all[i]->x() - l->x() - 2 * l->frameWidth();
             EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), open)
                 << "row " << i << " at " << twips;
-            EXPECT_EQ(l->font().pointSizeF(), twips == 15 ? 10.0 : 8.0) << i;
+            EXPECT_EQ(l->font().pixelSize(), fontPixelSize(twips == 15 ? 10 : 8, twips)) << i;
             EXPECT_EQ(l->width(), i == 7 || i == 8 ? 97 : i == 9 ? 145 : 153) << i;
         }
     }
