@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "ui/info/help_page_style.h"
+
 namespace {
 
 // Text of a help page: HTML in the encoding it declares (UTF-8 when it
@@ -136,12 +138,19 @@ BoundedRead readBounded(const QString& path, qint64 limit) {
     return r;
 }
 
+// Whether Qt may be given the page: what it would build is within a
+// page's bounds.
+bool buildsLittle(const HelpPageShape& shape) {
+    return helpPageFits(shape) && shape.styleSheets <= kHelpPageStyleBytes;
+}
+
 HelpPage readHelpPage(const QString& path) {
     const BoundedRead read = readBounded(path, kHelpFileLimit);
     HelpPage page;
     if (read.result == BoundedRead::Read && decodeHelpText(read.data, &page.html) && hasHtmlMarkup(page.html)) {
-        page.shown = true;
-        return page;
+        page.shape = helpPageShape(page.html);
+        page.shown = buildsLittle(page.shape);
+        if (page.shown) return page;
     }
     page.html = cannotShowPage(path, read.result);
     return page;
@@ -160,6 +169,12 @@ QString helpResourcePath(const QUrl& url, const QString& folder) {
     const QFileInfo target(QFileInfo(url.toLocalFile()).canonicalFilePath());
     if (target.filePath().isEmpty() || target.absolutePath() != folder || !target.isFile()) return QString();
     return target.filePath();
+}
+
+HelpPageLoads::HelpPageLoads(const HelpPageShape& page)
+    : steps_(page.steps), reliesOnDisplay_(page.reliesOnDisplay) {
+    counts_.styleBytes = page.styleSheets;
+    counts_.styleWork = page.styleWork;
 }
 
 bool HelpPageLoads::takeName() {
@@ -207,6 +222,10 @@ QString HelpPageLoads::styleSheet(const QString& path) {
     QByteArray data;
     if (!readFile(path, kHelpPageStyleBytes - counts_.styleBytes, &data)) return text;
     counts_.styleBytes += data.size();
-    decodeHelpText(data, &text);
+    if (!decodeHelpText(data, &text)) return QString();
+    const HelpStyleCost cost = helpStyleSheetCost(text, steps_);
+    const bool tooDear = cost.work > kHelpPageStyleWork - counts_.styleWork;
+    if (tooDear || cost.largeLength || (reliesOnDisplay_ && cost.setsDisplay)) return QString();
+    counts_.styleWork += cost.work;
     return text;
 }

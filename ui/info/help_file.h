@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "ui/info/help_page_shape.h"
+
 // Reading the help file and what it names. The help file is a small page of
 // HTML; whatever stands in its place is read only as far as a small file
 // goes, and it may name nothing but files beside it.
@@ -35,10 +37,12 @@ BoundedRead readBounded(const QString& path, qint64 limit);
 extern void (*gHelpFileBeforeOpen)(const QString& path);
 
 // The text of a help page, or of the viewer's own page that says why the
-// file at path cannot be shown. shown is false for the latter.
+// file at path cannot be shown. shown is false for the latter. A page
+// that would build more than a page may (help_page_shape.h) is not shown.
 struct HelpPage {
     bool shown = false;
     QString html;
+    HelpPageShape shape;
 };
 HelpPage readHelpPage(const QString& path);
 
@@ -65,9 +69,9 @@ constexpr qint64 kHelpPagePixels = 8 * 1024 * 1024; // pixels decoded: two of th
 // Style sheets read, imported ones included: an @import chain is no
 // longer than this. A help page has one or two.
 constexpr int kHelpPageStyleSheets = 8;
-// Bytes of those style sheets: each rule is tried on each paragraph, so
-// that text costs far more than its reading. A help page's sheet is a few
-// kilobytes.
+// Bytes of those style sheets and of the page's own <style> elements: a
+// help page's sheet is a few kilobytes. What their rules cost the page is
+// bounded by kHelpPageStyleWork.
 constexpr qint64 kHelpPageStyleBytes = 64 * 1024;
 
 struct HelpPageLoadCounts {
@@ -77,6 +81,7 @@ struct HelpPageLoadCounts {
     qint64 pixels = 0;
     int styleSheets = 0;
     qint64 styleBytes = 0;
+    qint64 styleWork = 0;
 };
 
 // What one page has loaded, and what it is given for each name it asks
@@ -84,6 +89,9 @@ struct HelpPageLoadCounts {
 // page's bounds every name gets an empty value.
 class HelpPageLoads {
 public:
+    HelpPageLoads() = default;
+    // For the page of that shape, whose own style has taken its share.
+    explicit HelpPageLoads(const HelpPageShape& page);
     // Counts a name the page asks for; false once it has asked for all it may.
     bool takeName();
     // The picture at path (as helpResourcePath gives it): the same picture
@@ -92,7 +100,9 @@ public:
     QImage picture(const QString& path);
     // The text of the style sheet at path the first time the page asks for
     // it, empty after that: its rules are in the page already, and its
-    // imports would be imported again.
+    // imports would be imported again. Empty too for a sheet whose rules
+    // would cost the page more than it has left, or that sets what the
+    // page's count relies on.
     QString styleSheet(const QString& path);
     const HelpPageLoadCounts& counts() const { return counts_; }
 
@@ -100,6 +110,8 @@ private:
     bool readFile(const QString& path, qint64 limit, QByteArray* data);
 
     HelpPageLoadCounts counts_;
+    HelpStyleSteps steps_;
+    bool reliesOnDisplay_ = false;
     QHash<QString, QImage> pictures_;
     QSet<QString> styleSheets_;
 };

@@ -39,10 +39,16 @@ public:
 
     // As Qt sizes a picture: the size the page gives, the picture's own
     // where it gives none (the other side kept in proportion), grown with
-    // the screen's dots per inch.
+    // the screen's dots per inch. Never beyond the largest picture the
+    // help shows: a page taller than Qt's layout can count makes it loop
+    // for good, and a picture one pixel wide given the width of the
+    // largest is two thousand times as tall.
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
         const QPaintDevice* device = doc->documentLayout()->paintDevice();
-        return pageSize(doc, format.toImageFormat()) * (device ? device->logicalDpiY() / 96.0 : 1.0);
+        QSize size = pageSize(doc, format.toImageFormat());
+        if (size.width() > kHelpImageSide || size.height() > kHelpImageSide)
+            size.scale(kHelpImageSide, kHelpImageSide, Qt::KeepAspectRatio);
+        return size * (device ? device->logicalDpiY() / 96.0 : 1.0);
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
@@ -104,7 +110,11 @@ public:
         // the document would read the named file itself, without bounds.
         if (type == QTextDocument::ImageResource) return path.isEmpty() ? QImage() : loads_.picture(path);
         if (path.isEmpty()) return QString();
-        if (type == QTextDocument::HtmlResource) return readHelpPage(path).html;
+        if (type == QTextDocument::HtmlResource) {
+            const HelpPage read = readHelpPage(path);
+            loads_ = HelpPageLoads(read.shape);
+            return read.html;
+        }
         if (type == QTextDocument::StyleSheetResource) return loads_.styleSheet(path);
         return QString();
     }

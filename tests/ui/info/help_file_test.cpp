@@ -54,6 +54,13 @@ QByteArray pictures(const char* form, int count) {
     return body;
 }
 
+// A row of count cells whose backgrounds are named after form.
+QByteArray cells(const char* form, int count) {
+    QByteArray row;
+    for (int i = 0; i < count; ++i) row += "<td background=\"" + QString::asprintf(form, i).toUtf8() + "\">x</td>";
+    return row;
+}
+
 QTextBrowser* viewerText() {
     QWidget* v = helpViewerWindow();
     return v ? v->findChild<QTextBrowser*>() : nullptr;
@@ -274,8 +281,12 @@ TEST_F(HelpResourceTest, APageReadsEachFileOnceAndNoMoreThanAPageMay) {
         int files;
         qint64 bytes, pixels;
     } cases[] = {
-        {"one picture under a thousand names",
-         pictures("p.png?%d", 1000) + pictures("p.png#%d", 9) + pictures("./p.png", 1), 1, p, side * side},
+        // As many pictures as a page may hold, and as many cells named as
+        // their backgrounds: more names than a page may ask for.
+        {"one picture under more names than a page may ask for",
+         pictures("p.png?%d", kHelpPagePictures - 10) + pictures("p.png#%d", 9) + pictures("./p.png", 1) +
+             "<table><tr>" + cells("p.png?b%d", kHelpPageNames) + "</tr></table>",
+         1, p, side * side},
         {"three of the largest pictures", pictures("a.png", 1) + pictures("b.png", 1) + pictures("c.png", 1), 3,
          a + QFileInfo(inHelp("b.png")).size() + QFileInfo(inHelp("c.png")).size(), 2 * side * side},
         {"more pictures than a page may read", pictures("s%d.png", kHelpPageFiles + 8), kHelpPageFiles,
@@ -347,7 +358,11 @@ TEST_F(HelpResourceTest, LinksOpenPagesBesideTheHelpFileAndNothingElse) {
     EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("別のページ")));
     // A page beside the help file that is no page gets the viewer's word.
     writeFile(inHelp("bad.html"), QByteArray("\x83\x77\0", 3));
-    emit b->anchorClicked(QUrl(QStringLiteral("bad.html")));
-    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("ヘルプファイルを表示できません")));
-    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("bad.html")));
+    // And so does one that would build more than a page may.
+    writeFile(inHelp("deep.html"), page(QByteArray("<table><tr><td>").repeated(20) + "x"));
+    for (const char* name : {"bad.html", "deep.html"}) {
+        emit b->anchorClicked(QUrl(QString::fromLatin1(name)));
+        EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("ヘルプファイルを表示できません"))) << name;
+        EXPECT_TRUE(b->toPlainText().contains(QString::fromLatin1(name))) << name;
+    }
 }

@@ -29,13 +29,6 @@ QString shownText() {
     auto* browser = v ? v->findChild<QTextBrowser*>() : nullptr;
     return browser ? browser->toPlainText() : QString();
 }
-
-// The help file of the source tree, found from this test's own place.
-QString sourceHelpFile() {
-    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    for (int up = 0; up < 3; ++up) dir.cdUp(); // tests/ui/info -> the project
-    return dir.filePath(QStringLiteral("help/TARVIX.HLP"));
-}
 } // namespace
 
 TEST_F(InfoWindowTest, HelpFileIsFoundInTheFirstFolderThatHoldsIt) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -45,4 +47,11 @@ protected:
 // A control of a window by its design name.
 template <class T = QWidget> T* control(QWidget* window, const char* name) {
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The help file of the source tree, found from this file's own place.
+inline QString sourceHelpFile() {
+    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    for (int up = 0; up < 3; ++up) dir.cdUp(); // tests/ui/info -> the project
+    return dir.filePath(QStringLiteral("help/TARVIX.HLP"));
 }
