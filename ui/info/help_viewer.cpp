@@ -102,8 +102,6 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override {
         const bool page = type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource;
-        // A page read anew starts with all that a page may load.
-        if (page) loads_ = HelpPageLoads();
         const bool named = page || loads_.takeName();
         const QString path = named ? helpResourcePath(resolved(name), folder_) : QString();
         // An empty value of the right kind, not a null one: given nothing,
@@ -112,6 +110,7 @@ public:
         if (path.isEmpty()) return QString();
         if (type == QTextDocument::HtmlResource) {
             const HelpPage read = readHelpPage(path);
+            // A page read anew starts with all that a page of its shape may load.
             loads_ = HelpPageLoads(read.shape);
             return read.html;
         }
