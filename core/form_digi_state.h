@@ -36,15 +36,15 @@ struct DayState {
 // The totals up to the day before and the 30-day cycle. A long run adds up
 // far more spins and yen than a single-precision real holds exactly, so the
 // sums are double precision, where whole yen and spins stay whole, and the
-// hours are counted in whole tenths.
+// hours are counted in whole tenths (exact up to 2^53 of them).
 struct TotalsState {
-    int64_t rnobejikanTenths = 0; // play hours of the finished days, in tenths
+    double rnobejikanTenths = 0; // play hours of the finished days, in tenths
     double rkaitensuu = 0, ratarisuu = 0, rhatuatarisuu = 0;
     double rmaxhamari = 0, rmaxrenchansuu = 0, rkankingaku = 0, rsisyutugaku = 0;
     double rsyuusi = 0, rmaxsyuusi = 0;
     std::array<float, 31> nichibetusyuusi{};
 
-    double rnobejikan() const { return static_cast<double>(rnobejikanTenths) / 10.0; }
+    double rnobejikan() const { return rnobejikanTenths / 10.0; }
 };
 
 // Pen points of the two graphs, in twips.

@@ -24,8 +24,8 @@ inline float checkedReal(float x) {
     if (!__builtin_isfinite(x)) raiseOverflow();
     return x;
 }
-
-// A whole number kept as a 64-bit integer: failure 6 outside its range.
-int64_t toInt64(double x);
-// A sum of 64-bit integers: failure 6 when it leaves their range.
-int64_t addInt64(int64_t a, int64_t b);
+// The same for the double-precision totals.
+inline double checkedReal(double x) {
+    if (!__builtin_isfinite(x)) raiseOverflow();
+    return x;
+}

@@ -34,14 +34,14 @@ void storeDaySlot(FormDigiModel& m) {
 void addDayToTotals(FormDigiModel& m) {
     const DayState& d = m.s.day;
     TotalsState& t = m.s.totals;
-    t.rkaitensuu += d.kaitensuu;
-    t.ratarisuu += d.atarisuu;
-    t.rhatuatarisuu += d.hatuatarisuu;
+    t.rkaitensuu = checkedReal(t.rkaitensuu + d.kaitensuu);
+    t.ratarisuu = checkedReal(t.ratarisuu + d.atarisuu);
+    t.rhatuatarisuu = checkedReal(t.rhatuatarisuu + d.hatuatarisuu);
     if (d.maxhamari > t.rmaxhamari) t.rmaxhamari = d.maxhamari;
     if (d.maxrenchansuu > t.rmaxrenchansuu) t.rmaxrenchansuu = d.maxrenchansuu;
-    t.rkankingaku += d.soukankingaku;
-    t.rsisyutugaku += d.sisyutugaku;
-    t.rsyuusi = t.rkankingaku - t.rsisyutugaku;
+    t.rkankingaku = checkedReal(t.rkankingaku + d.soukankingaku);
+    t.rsisyutugaku = checkedReal(t.rsisyutugaku + d.sisyutugaku);
+    t.rsyuusi = checkedReal(t.rkankingaku - t.rsisyutugaku);
     if (d.syuusi > t.rmaxsyuusi) t.rmaxsyuusi = d.syuusi;
 }
 
@@ -75,9 +75,7 @@ std::string quotientText(double a, double b) {
 }
 
 // The day's play time in whole tenths of an hour, halves rounded up.
-int64_t dayTenths(float keikabyou) {
-    return toInt64(wholePart(keikabyou / 3600.0f * 10.0f + 0.5f));
-}
+float dayTenths(float keikabyou) { return wholePart(keikabyou / 3600.0f * 10.0f + 0.5f); }
 
 } // namespace
 
@@ -96,7 +94,7 @@ void Ruikei_Hyouji(FormDigiModel& m) {
     r[9] = formatNumber(t.rsyuusi);
     // The hours are held in tenths: dividing by them as hours (tenths / 10,
     // seldom exact in binary) would take an exact half just below it.
-    r[10] = quotientText(t.rsyuusi * 10.0, static_cast<double>(t.rnobejikanTenths));
+    r[10] = quotientText(t.rsyuusi * 10.0, t.rnobejikanTenths);
     r[11] = formatNumber(t.rmaxsyuusi);
 }
 
@@ -107,7 +105,7 @@ void Day_End(FormDigiModel& m) {
     // jackpot; the number and kind columns keep that jackpot's texts.
     rirekiClockColumns(d);
     rireki_count(m, 1);
-    t.rnobejikanTenths = addInt64(t.rnobejikanTenths, dayTenths(d.keikabyou));
+    t.rnobejikanTenths = checkedReal(t.rnobejikanTenths + dayTenths(d.keikabyou));
     storeDaySlot(m);
     d.nissuu += 1;
     addDayToTotals(m);

@@ -183,7 +183,7 @@ TEST(DayEnd, TwoTenHourDaysAddUp) {
 TEST(CumulativePanel, GuardedQuotientsAndTheSignOfTheHourlyResult) {
     struct Case {
         double kaiten, hatu, syuusi;
-        int64_t jikanTenths;
+        double jikanTenths;
         const char* q4;
         const char* q10;
     };
@@ -211,7 +211,7 @@ TEST(CumulativePanel, GuardedQuotientsAndTheSignOfTheHourlyResult) {
 TEST(CumulativePanel, AnHourlyResultExactlyHalfWayRoundsUp) {
     struct Case {
         double syuusi;
-        int64_t jikanTenths;
+        double jikanTenths;
         const char* q10;
     };
     const Case cases[] = {

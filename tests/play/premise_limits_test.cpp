@@ -34,7 +34,7 @@ const Limit kLimits[] = {
     {"limiter", &ZenteiSettings::limiter, kSmallest, false},
     {"limiter", &ZenteiSettings::limiter, 999, false},
     {"kaiten", &ZenteiSettings::kaiten, kSmallest, true},
-    {"kaiten", &ZenteiSettings::kaiten, 1e-21f, true},
+    {"kaiten", &ZenteiSettings::kaiten, 1e-21f, false},
     {"kaiten", &ZenteiSettings::kaiten, 1000, false},
     {"playjikan", &ZenteiSettings::playjikan, kSmallest, true},
     {"playjikan", &ZenteiSettings::playjikan, 14, false},
@@ -119,9 +119,22 @@ TEST(PremiseLimits, AFigureOutOfRangeIsReportedAsOverflowAndNeverShown) {
         EXPECT_TRUE(allFinite(run.m.s.controls.panels.picgraph2));
         const TotalsState& t = run.m.s.totals;
         EXPECT_GE(t.rnobejikanTenths, 0);
-        for (double v : {t.rkankingaku, t.rsisyutugaku, t.rsyuusi, t.rmaxsyuusi})
+        for (double v : {t.rnobejikanTenths, t.rkankingaku, t.rsisyutugaku, t.rsyuusi, t.rmaxsyuusi})
             EXPECT_TRUE(std::isfinite(v));
     }
+}
+
+// At 1e-21 spins per 1,000 yen a spin takes longer than any play day, so
+// every spin ends one; each day's hours are huge but finite, and so is
+// their sum.
+TEST(PremiseLimits, SpinsThatEachTakeADayEndDayAfterDay) {
+    const LimitRun run({"kaiten", &ZenteiSettings::kaiten, 1e-21f, false});
+    EXPECT_TRUE(run.boxes.shown.empty());
+    EXPECT_GE(run.m.s.day.nissuu, 7000);
+    const TotalsState& t = run.m.s.totals;
+    EXPECT_GT(t.rnobejikanTenths, 1e23);
+    EXPECT_EQ(std::floor(t.rnobejikanTenths), t.rnobejikanTenths);
+    EXPECT_NE(run.m.s.controls.panels.rhyouji[0], "0");
 }
 
 } // namespace
