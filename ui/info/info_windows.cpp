@@ -36,8 +36,7 @@ template <class Load> void showOnce(QPointer<QWidget>& slot, Load load) {
 } // namespace
 
 void d2_Help(QWidget* owner) {
-    // The engine reports a missing file itself; its result tells us nothing
-    // we act on.
+    // Its result tells us nothing we act on.
     (void)WinHelp(owner, "TARVIX.HLP", HELP_CONTENTS, 0);
 }
 

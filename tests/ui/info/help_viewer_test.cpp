@@ -1,101 +1,144 @@
-// The help viewer: where it looks for the help file, what it shows, and
-// the help file itself.
+// The help viewer: the help page the program carries, where the viewer
+// opens, and what its links do.
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <sys/stat.h>
+#include <QTextDocument>
 
 #include "tests/ui/info/info_test_support.h"
 #include "ui/info/help_viewer.h"
 
 namespace {
 const char* const kHelp = "TARVIX.HLP";
+const QString kTitle = QStringLiteral("ターヴィクス シミュレーション ヘルプ");
 
-void writeHelp(const QString& folder, const QString& title) {
-    QFile f(QDir(folder).filePath(QString::fromLatin1(kHelp)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                           "<body><a name=\"contents\"></a><h3>目次</h3><p>本文</p></body></html>")
-                .arg(title)
-                .toUtf8());
+QTextBrowser* shownBrowser() {
+    QWidget* v = helpViewerWindow();
+    return v ? v->findChild<QTextBrowser*>() : nullptr;
 }
 
 QString shownText() {
-    QWidget* v = helpViewerWindow();
-    auto* browser = v ? v->findChild<QTextBrowser*>() : nullptr;
+    QTextBrowser* browser = shownBrowser();
     return browser ? browser->toPlainText() : QString();
 }
+
+int scrolledTo() { return shownBrowser()->verticalScrollBar()->value(); }
+
+// A help page of another title in folder, removed again when it goes.
+class StrayHelpFile {
+public:
+    explicit StrayHelpFile(const QString& folder) : f_(QDir(folder).filePath(QString::fromLatin1(kHelp))) {
+        if (f_.open(QIODevice::WriteOnly))
+            f_.write("<html><head><title>stray</title></head><body><p>stray page</p></body></html>");
+        f_.close();
+    }
+    ~StrayHelpFile() { f_.remove(); }
+    bool written() const { return f_.exists(); }
+
+private:
+    QFile f_;
+};
 } // namespace
 
-TEST_F(InfoWindowTest, HelpFileIsFoundInTheFirstFolderThatHoldsIt) {
-    QTemporaryDir a, b, empty;
-    writeHelp(a.path(), QStringLiteral("A"));
-    writeHelp(b.path(), QStringLiteral("B"));
-    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {empty.path(), b.path(), a.path()}),
-              QDir(b.path()).filePath(QString::fromLatin1(kHelp)));
-    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {empty.path()}).isEmpty());
-    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {}).isEmpty());
-    // Something by that name that cannot be read gives way to a readable
-    // file further on, and is reported where there is none.
-    QTemporaryDir odd;
-    const QString pipe = QDir(odd.path()).filePath(QString::fromLatin1(kHelp));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {odd.path(), b.path()}),
-              QDir(b.path()).filePath(QString::fromLatin1(kHelp)));
-    EXPECT_EQ(findHelpFile(QString::fromLatin1(kHelp), {empty.path(), odd.path()}), pipe);
-    // Only a bare name, and only absolute folders: nothing resolves against
-    // the current directory.
-    EXPECT_TRUE(findHelpFile(QDir(a.path()).filePath(QString::fromLatin1(kHelp)), {empty.path()}).isEmpty());
-    const QString saved = QDir::currentPath();
-    QDir::setCurrent(a.path());
-    EXPECT_TRUE(findHelpFile(QString::fromLatin1(kHelp), {QStringLiteral("."), QString()}).isEmpty());
-    QDir::setCurrent(saved);
-}
-
-TEST_F(InfoWindowTest, HelpFoldersAreTheProgramsOwnNeverTheCurrentDirectory) {
-    QTemporaryDir elsewhere;
-    writeHelp(elsewhere.path(), QStringLiteral("cwd"));
-    const QString saved = QDir::currentPath();
-    QDir::setCurrent(elsewhere.path());
-    const QStringList folders = helpFolders();
-    const QString found = findHelpFile(QString::fromLatin1(kHelp), folders);
-    QDir::setCurrent(saved);
-    ASSERT_FALSE(folders.isEmpty());
-    EXPECT_EQ(folders.first(), QCoreApplication::applicationDirPath());
-    EXPECT_FALSE(folders.contains(QDir(elsewhere.path()).absolutePath()));
-    EXPECT_FALSE(found.startsWith(QDir(elsewhere.path()).absolutePath()));
-    for (const QString& f : folders) EXPECT_TRUE(QDir::isAbsolutePath(f)) << f.toStdString();
-}
-
 TEST_F(InfoWindowTest, HelpOpensAtItsContentsInAViewerOwnedByTheMainWindow) {
-    QTemporaryDir dir;
-    writeHelp(dir.path(), QStringLiteral("テストのヘルプ"));
     QWidget owner;
-    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()}), 0);
+    EXPECT_NE(WinHelp(&owner, kHelp, HELP_CONTENTS, 0), 0);
     QWidget* v = helpViewerWindow();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parentWidget(), &owner);
     EXPECT_TRUE(v->isWindow());
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("テストのヘルプ"));
-    EXPECT_TRUE(shownText().startsWith(QStringLiteral("目次")));
-    // A second call reuses the one viewer, and reads the file afresh.
-    writeHelp(dir.path(), QStringLiteral("改訂版"));
-    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()}), 0);
+    EXPECT_EQ(v->windowTitle(), kTitle);
+    EXPECT_TRUE(shownText().contains(QStringLiteral("目次")));
+    EXPECT_EQ(scrolledTo(), 0);
+    // Gone down to a topic, a second call brings the one viewer back to
+    // the contents.
+    emit shownBrowser()->anchorClicked(QUrl(QStringLiteral("#day")));
+    EXPECT_GT(scrolledTo(), 0);
+    EXPECT_NE(WinHelp(&owner, kHelp, HELP_CONTENTS, 0), 0);
     EXPECT_EQ(helpViewerWindow(), v);
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("改訂版"));
+    EXPECT_EQ(scrolledTo(), 0);
+    EXPECT_FALSE(shownBrowser()->source().hasFragment());
     closeHelpViewer();
     EXPECT_EQ(helpViewerWindow(), nullptr);
 }
 
-TEST_F(InfoWindowTest, HelpViewerClosesWithItsOwner) {
+// The bare name is found among the program's resources and nowhere else: a
+// file of that name in the current folder or beside the program is never
+// read.
+TEST_F(InfoWindowTest, TheHelpPageIsTheProgramsOwnWhateverLiesOnDisk) {
+    EXPECT_EQ(helpResource(QString::fromLatin1(kHelp)), QStringLiteral(":/help/TARVIX.HLP"));
+    QTemporaryDir elsewhere;
+    const StrayHelpFile inCurrent(elsewhere.path());
+    const StrayHelpFile besideProgram(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(inCurrent.written());
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    QWidget owner;
+    WinHelp(&owner, kHelp, HELP_CONTENTS, 0);
+    QDir::setCurrent(saved);
+    ASSERT_NE(helpViewerWindow(), nullptr);
+    EXPECT_EQ(helpViewerWindow()->windowTitle(), kTitle);
+    EXPECT_FALSE(shownText().contains(QStringLiteral("stray")));
+}
+
+TEST_F(InfoWindowTest, ANameThatIsNotTheProgramsHelpShowsNothing) {
     QTemporaryDir dir;
-    writeHelp(dir.path(), QStringLiteral("x"));
+    const StrayHelpFile stray(dir.path());
+    const QString strayPath = QDir(dir.path()).filePath(QString::fromLatin1(kHelp));
+    QWidget owner;
+    for (const QString& name : {QStringLiteral("OTHER.HLP"), QString(), strayPath,
+                                QStringLiteral("../help/TARVIX.HLP"), QStringLiteral("help/TARVIX.HLP")}) {
+        EXPECT_TRUE(helpResource(name).isEmpty()) << name.toStdString();
+        EXPECT_EQ(WinHelp(&owner, name.toUtf8().constData(), HELP_CONTENTS, 0), 0) << name.toStdString();
+        EXPECT_EQ(helpViewerWindow(), nullptr) << name.toStdString();
+    }
+    EXPECT_EQ(WinHelp(&owner, nullptr, HELP_CONTENTS, 0), 0);
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+TEST_F(InfoWindowTest, OnlyTheContentsCommandIsAnswered) {
+    EXPECT_EQ(WinHelp(nullptr, kHelp, 1, 0), 0);
+    EXPECT_EQ(helpViewerWindow(), nullptr);
+}
+
+// Links within the page move within it; any other link, and any name of a
+// page, picture or style sheet outside the resources, leads nowhere.
+TEST_F(InfoWindowTest, HelpLinksStayWithinThePage) {
+    QTemporaryDir dir;
+    const StrayHelpFile stray(dir.path());
+    const QString strayPath = QDir(dir.path()).filePath(QString::fromLatin1(kHelp));
+    QWidget owner;
+    WinHelp(&owner, kHelp, HELP_CONTENTS, 0);
+    QTextBrowser* browser = shownBrowser();
+    ASSERT_NE(browser, nullptr);
+    emit browser->anchorClicked(QUrl(QStringLiteral("#menus")));
+    const QUrl atMenus = browser->source();
+    EXPECT_EQ(atMenus.fragment(), QStringLiteral("menus"));
+    for (const QUrl& link : {QUrl(QStringLiteral("https://example.com/")), QUrl::fromLocalFile(strayPath),
+                             QUrl(QStringLiteral("OTHER.HLP")), QUrl(QStringLiteral("mailto:a@example.com"))}) {
+        emit browser->anchorClicked(link);
+        EXPECT_EQ(browser->source(), atMenus) << link.toString().toStdString();
+    }
+    EXPECT_EQ(helpViewerWindow()->windowTitle(), kTitle);
+    for (int type : {int(QTextDocument::HtmlResource), int(QTextDocument::ImageResource),
+                     int(QTextDocument::StyleSheetResource)}) {
+        EXPECT_FALSE(browser->loadResource(type, QUrl::fromLocalFile(strayPath)).isValid());
+        EXPECT_FALSE(browser->loadResource(type, QUrl(QStringLiteral("OTHER.HLP"))).isValid());
+    }
+    // Back from a topic to where the page was.
+    emit browser->anchorClicked(QUrl(QStringLiteral("#day")));
+    browser->backward();
+    EXPECT_EQ(browser->source(), atMenus);
+}
+
+TEST_F(InfoWindowTest, HelpViewerClosesWithItsOwner) {
     auto* owner = new QWidget;
-    WinHelpIn(owner, kHelp, HELP_CONTENTS, {dir.path()});
+    WinHelp(owner, kHelp, HELP_CONTENTS, 0);
     QPointer<QWidget> v = helpViewerWindow();
     ASSERT_TRUE(v);
     delete owner;
@@ -103,56 +146,35 @@ TEST_F(InfoWindowTest, HelpViewerClosesWithItsOwner) {
     EXPECT_EQ(helpViewerWindow(), nullptr);
 }
 
-TEST_F(InfoWindowTest, WithoutTheHelpFileTheViewerSaysSoAndNothingElseHappens) {
-    QTemporaryDir empty;
+TEST_F(InfoWindowTest, HelpCommandShowsTheViewerAndUnloadClosesIt) {
     QWidget owner;
-    EXPECT_EQ(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {empty.path()}), 0);
-    EXPECT_TRUE(shownText().contains(QStringLiteral("見つかりません")));
-    EXPECT_TRUE(shownText().contains(QString::fromLatin1(kHelp)));
-    for (const char* n : {"siyouf", "setumeif", "versionf", "salesf"})
-        EXPECT_EQ(infoWindow(QString::fromLatin1(n)), nullptr);
-    // Once the file is there, the same viewer shows it.
-    writeHelp(empty.path(), QStringLiteral("later"));
-    EXPECT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {empty.path()}), 0);
-    EXPECT_TRUE(shownText().startsWith(QStringLiteral("目次")));
-}
-
-TEST_F(InfoWindowTest, OnlyTheContentsCommandIsAnswered) {
-    QTemporaryDir dir;
-    writeHelp(dir.path(), QStringLiteral("x"));
-    EXPECT_EQ(WinHelpIn(nullptr, kHelp, 1, {dir.path()}), 0);
-    EXPECT_EQ(helpViewerWindow(), nullptr);
-}
-
-TEST_F(InfoWindowTest, HelpCommandAlwaysShowsTheViewerAndUnloadClosesIt) {
-    QWidget owner;
-    d2_Help(&owner); // found beside the program or not, the viewer answers
+    d2_Help(&owner);
     ASSERT_NE(helpViewerWindow(), nullptr);
     EXPECT_EQ(helpViewerWindow()->parentWidget(), &owner);
+    for (const char* n : {"siyouf", "setumeif", "versionf", "salesf"})
+        EXPECT_EQ(infoWindow(QString::fromLatin1(n)), nullptr);
     unloadInfoWindows();
     EXPECT_EQ(helpViewerWindow(), nullptr);
 }
 
-TEST_F(InfoWindowTest, TheHelpFileOpensAtItsContentsAndEveryLinkLeadsToATopic) {
-    const QString path = sourceHelpFile();
-    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+TEST_F(InfoWindowTest, TheHelpPageHasItsTopicsAndEveryLinkLeadsToOne) {
+    const QString html = helpPageText();
+    ASSERT_FALSE(html.isEmpty());
     QWidget owner;
-    ASSERT_NE(WinHelpIn(&owner, kHelp, HELP_CONTENTS, {QFileInfo(path).absolutePath()}), 0);
-    EXPECT_FALSE(helpViewerWindow()->windowTitle().isEmpty());
-    EXPECT_TRUE(shownText().contains(QStringLiteral("目次")));
+    ASSERT_NE(WinHelp(&owner, kHelp, HELP_CONTENTS, 0), 0);
     for (const char* topic : {"メニュー", "前提", "画面"}) EXPECT_TRUE(shownText().contains(QString::fromUtf8(topic)));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(f.readAll());
     QSet<QString> anchors;
     for (const auto& m : QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(html)) anchors << m.captured(1);
     EXPECT_TRUE(anchors.contains(QStringLiteral("contents")));
     int links = 0;
-    for (const auto& m : QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html)) {
+    for (const auto& m : QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html)) {
         ++links;
-        EXPECT_TRUE(anchors.contains(m.captured(1))) << m.captured(1).toStdString();
+        const QString link = m.captured(1);
+        EXPECT_TRUE(link.startsWith(QLatin1Char('#')) && anchors.contains(link.mid(1))) << link.toStdString();
     }
     EXPECT_GT(links, 5);
+    // It names no picture or style sheet, which the viewer would not load.
+    for (const char* other : {"<img", "<link", "@import", "src="}) EXPECT_FALSE(html.contains(QLatin1String(other)));
 }
 
 TEST_F(InfoWindowTest, HelpViewerIsPlacedBesideItsOwnerAndOnTheScreen) {
@@ -175,21 +197,17 @@ TEST_F(InfoWindowTest, HelpViewerIsPlacedBesideItsOwnerAndOnTheScreen) {
 }
 
 TEST_F(InfoWindowTest, HelpViewerOfAnOwnerNearTheScreensCornerStaysOnTheScreen) {
-    QTemporaryDir dir;
-    writeHelp(dir.path(), QStringLiteral("x"));
     QWidget owner;
     const QRect screen = owner.screen()->availableGeometry();
     owner.setGeometry(screen.right() - 100, screen.bottom() - 60, 632, 430);
-    WinHelpIn(&owner, kHelp, HELP_CONTENTS, {dir.path()});
+    WinHelp(&owner, kHelp, HELP_CONTENTS, 0);
     ASSERT_NE(helpViewerWindow(), nullptr);
     EXPECT_TRUE(screen.contains(helpViewerWindow()->frameGeometry()))
         << helpViewerWindow()->frameGeometry().x() << "," << helpViewerWindow()->frameGeometry().y();
 }
 
 TEST_F(InfoWindowTest, TheHelpFileSaysWhatResetKeeps) {
-    QFile f(sourceHelpFile());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(f.readAll());
+    const QString html = helpPageText();
     const QRegularExpression row(QStringLiteral("<tr><td>ﾘｾｯﾄ\\(R\\)</td><td>(.*?)</td></tr>"),
                                  QRegularExpression::DotMatchesEverythingOption);
     const QString reset = row.match(html).captured(1).remove(QLatin1Char('\n'));

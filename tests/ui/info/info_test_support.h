@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QFont>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -49,9 +49,8 @@ template <class T = QWidget> T* control(QWidget* window, const char* name) {
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
-// The help file of the source tree, found from this file's own place.
-inline QString sourceHelpFile() {
-    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    for (int up = 0; up < 3; ++up) dir.cdUp(); // tests/ui/info -> the project
-    return dir.filePath(QStringLiteral("help/TARVIX.HLP"));
+// The help page the program carries.
+inline QString helpPageText() {
+    QFile f(QStringLiteral(":/help/TARVIX.HLP"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }

@@ -45,8 +45,8 @@ TEST(ScreenStartUp, EveryWindowSizesItsTextsAtTheScaleTaken) {
     expectSizedInLayoutPixels(zenteifWindow());
     showSetumeif();
     expectSizedInLayoutPixels(infoWindow(QStringLiteral("setumeif")));
-    // Found or not, the viewer shows a page.
-    WinHelpIn(&w, "TARVIX.HLP", HELP_CONTENTS, {QCoreApplication::applicationDirPath() + "/.."});
+    // The help viewer, with the page the program carries.
+    WinHelp(&w, "TARVIX.HLP", HELP_CONTENTS, 0);
     expectSizedInLayoutPixels(helpViewerWindow());
 
     bool seen = false;
