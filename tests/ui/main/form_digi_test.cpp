@@ -14,6 +14,7 @@
 #include "support/scripted_random.h"
 #include "support/stepped_clock.h"
 #include "ui/info/info_windows.h"
+#include "ui/info/help_viewer.h"
 #include "ui/main/form_digi.h"
 #include "ui/premises/zenteif_window.h"
 
@@ -158,11 +159,13 @@ TEST_F(MainWindowTest, HelpWindowsOpenDuringARunWithoutStoppingIt) {
     auto* w = new FormDigi(random, clock);
     w->show();
     w->menuItem("a3")->trigger();
-    for (const char* item : {"d3", "d4", "d6", "d7"}) {
+    for (const char* item : {"d2", "d3", "d4", "d6", "d7"}) {
         EXPECT_TRUE(w->menuItem(item)->isEnabled()) << item;
         w->menuItem(item)->trigger();
         for (int n : {1, 2, 3}) EXPECT_TRUE(w->timer(n).isActive()) << item;
     }
+    ASSERT_NE(helpViewerWindow(), nullptr);
+    EXPECT_EQ(helpViewerWindow()->parentWidget(), w);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* top : QApplication::topLevelWidgets())
