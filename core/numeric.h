@@ -17,15 +17,10 @@ int16_t toInt16(double x);
 // A value assigned to a single-precision real: failure 6 beyond its range.
 float toSingle(double x);
 
-// A single-precision result: failure 6 when the arithmetic that gave it
-// overflowed (an infinity, or not a number).
+// A real result, single precision or a double-precision total: failure 6
+// when the arithmetic that gave it overflowed (an infinity, or not a number).
 [[noreturn]] void raiseOverflow();
-inline float checkedReal(float x) {
-    if (!__builtin_isfinite(x)) raiseOverflow();
-    return x;
-}
-// The same for the double-precision totals.
-inline double checkedReal(double x) {
+template <class Real> Real checkedReal(Real x) {
     if (!__builtin_isfinite(x)) raiseOverflow();
     return x;
 }
